@@ -1,4 +1,5 @@
 #include "balanca/balanca.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "shell/arquivo_ini.h"
 #include "shell/programa.h"
@@ -109,7 +110,7 @@ public:
         p.clear(QSerialPort::Input);
         p.write("\x05", 1);
         if (!p.waitForBytesWritten(ATimeOutMs))
-            throw std::runtime_error("a balança não recebeu o pedido");
+            throw erros::ErroOperador("a balança não recebeu o pedido");
         QByteArray buf;
         QElapsedTimer t;
         t.start();
@@ -123,7 +124,7 @@ public:
             if (fim > ini)
                 return interpretar(buf.mid(ini + 1, fim - ini - 1));
         }
-        throw std::runtime_error("a balança não respondeu");
+        throw erros::ErroOperador("a balança não respondeu");
     }
 
     static double interpretar(const QByteArray& corpo) {
@@ -137,7 +138,7 @@ public:
         bool ok = false;
         const int gramas = c.toInt(&ok);
         if (!ok)
-            throw std::runtime_error("resposta da balança ilegível");
+            throw erros::ErroOperador("resposta da balança ilegível");
         return gramas / 1000.0;
     }
 };

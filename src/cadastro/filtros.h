@@ -6,6 +6,7 @@
 // same kind of condition.
 
 #include "plataforma/dados/consulta.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include <QDate>
 #include <QString>
@@ -79,9 +80,10 @@ private:
 // TEditFiltroC: the value kind of a report filter field.
 enum class TTipoValor { TNenhum, TInteiro, TFloat };
 
-class ErroConversaoFiltro : public std::runtime_error {
+class ErroConversaoFiltro : public erros::ErroOperador {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ErroConversaoFiltro(const std::string& m)
+        : erros::ErroOperador(FraseDoSistema{QString::fromStdString(m)}) {}
 };
 
 class TEditFiltroC {

@@ -1,4 +1,5 @@
 #include "cadastro_telas/historico_padrao.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "cadastro/historico.h"
 #include "cadastro_telas/glifos_p.h"
@@ -210,11 +211,11 @@ void TFHistoricoPadrao::FiltrarHistoricoRegistro()
     try {
         edtFiltro->clear();
         if (!m_historico)
-            throw std::runtime_error("O histórico não tem consulta.");
+            throw erros::ErroOperador("O histórico não tem consulta.");
         m_historico->Close();
         const QDate inicio = dtInicial->Valor().date(), fim = dtFinal->Valor().date();
         if (!inicio.isValid() || !fim.isValid())
-            throw std::runtime_error("Informe uma data válida no período.");
+            throw erros::ErroOperador("Informe uma data válida no período.");
         const PeriodoHistorico p = PeriodoDoHistorico(inicio, fim);
         m_historico->ParamByName(QStringLiteral("d1"), p.D1);
         m_historico->ParamByName(QStringLiteral("d2"), p.D2);

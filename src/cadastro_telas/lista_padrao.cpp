@@ -1,4 +1,5 @@
 #include "cadastro_telas/lista_padrao.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "cadastro_telas/botao_p.h"
 #include "cadastro_telas/editar_lista.h"
@@ -67,7 +68,7 @@ void AplicarParametros(dados::Consulta& q, const ParametrosLista& p, bool exigir
                                         [&](const QString& n) { return n.compare(s.Campo, Qt::CaseInsensitive) == 0; });
         if (!existe) {
             if (exigir)
-                throw std::runtime_error(QStringLiteral("Parâmetro %1 não existe na consulta.").arg(s.Campo).toStdString());
+                throw erros::ErroOperador("Parâmetro {campo} não existe na consulta.", {{"campo", s.Campo}});
             continue;
         }
         q.ParamByName(s.Campo, s.valor);
@@ -243,7 +244,7 @@ void TFListaPadrao::IniciaLista()
 {
     try {
         if (!m_lista)
-            throw std::runtime_error("A lista não tem consulta.");
+            throw erros::ErroOperador("A lista não tem consulta.");
         if (m_paginacao) {
             // The page in view again (the last one when rows went away).
             m_paginacao->AbrirLista();
@@ -445,7 +446,7 @@ void TFListaBasicoPadrao::IniciaLista()
 {
     try {
         if (!m_lista)
-            throw std::runtime_error("A lista não tem consulta.");
+            throw erros::ErroOperador("A lista não tem consulta.");
         m_lista->Close();
         m_lista->ParamByName(CampoPai, CodigoPai);
         m_lista->Open();

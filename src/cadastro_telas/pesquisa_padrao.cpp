@@ -1,4 +1,5 @@
 #include "cadastro_telas/pesquisa_padrao.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "cadastro_telas/botao_p.h"
 #include "cadastro_telas/editar_lista.h"
@@ -190,7 +191,7 @@ void TFPesquisaPadrao::IniciaLista()
 {
     try {
         if (!m_pesquisa)
-            throw std::runtime_error("A pesquisa não tem consulta.");
+            throw erros::ErroOperador("A pesquisa não tem consulta.");
         m_pesquisa->Close();
         m_pesquisa->RemoverFiltro(DonoFiltroPesquisa);
         AplicarParametros(*m_pesquisa, Parametros, true);

@@ -1,4 +1,5 @@
 #include "cardapio/cardapio_config.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "shell/dialogos.h"
 #include "shell/erro_operador.h"
@@ -420,7 +421,7 @@ bool MenuConfigModel::Salvar()
             }
             if (m_c.executar(QStringLiteral("update grupo set %1 where codgrupo = :cod").arg(sets.join(QStringLiteral(", "))), p)
                     .linhasAfetadas() == 0)
-                throw std::runtime_error(QStringLiteral("O grupo %1 não existe mais.").arg(g.CodGrupo).toStdString());
+                throw erros::ErroOperador("O grupo {grupo} não existe mais.", {{"grupo", g.CodGrupo}});
         }
         for (const auto& pr : FProdutos) {
             QStringList sets;
@@ -444,7 +445,7 @@ bool MenuConfigModel::Salvar()
             if (!sets.isEmpty()) {
                 const auto r = m_c.executar(QStringLiteral("update produto set %1 where codproduto = :cod").arg(sets.join(QStringLiteral(", "))), p);
                 if (r.linhasAfetadas() == 0)
-                    throw std::runtime_error(QStringLiteral("O produto %1 não existe mais.").arg(pr.CodProduto).toStdString());
+                    throw erros::ErroOperador("O produto {produto} não existe mais.", {{"produto", pr.CodProduto}});
             }
         }
         for (int cod : FVinculos.ProdutosAlterados()) {

@@ -74,7 +74,7 @@ int ProductCopier::CriarProdutoDoTamanho(int codFachada, const TDadosProdutoTama
                              .unicoValor()
                              .toInt();
         if (novo <= 0)
-            throw std::runtime_error("Não foi possível gerar o código do produto.");
+            throw erros::ErroOperador("Não foi possível gerar o código do produto.");
 
         const QMap<QString, QString> proprios{
             {QStringLiteral("codproduto"), QStringLiteral("cast(:novo as integer)")},
@@ -116,7 +116,7 @@ int ProductCopier::CriarProdutoDoTamanho(int codFachada, const TDadosProdutoTama
                           {QStringLiteral("o"), codFachada}})
                 .linhasAfetadas();
         if (n != 1)
-            throw std::runtime_error("O produto da fachada não existe mais.");
+            throw erros::ErroOperador("O produto da fachada não existe mais.");
         t.confirmar();
         return novo;
     } catch (const std::exception& e) {

@@ -31,6 +31,7 @@ QColor cor(TColor c) { return ParaQColor(c); }
 QLabel* rotulo(QWidget* pai, const QString& nome, const QRect& g)
 {
     auto* l = new QLabel(pai);
+    l->setTextFormat(Qt::PlainText); // data shows as written
     l->setObjectName(nome);
     l->setGeometry(g);
     return l;

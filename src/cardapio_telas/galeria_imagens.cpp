@@ -1,4 +1,5 @@
 #include "cardapio_telas/galeria_imagens.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "controles/cards/botao.h"
 #include "controles/cards/galeria_fotos.h"
@@ -27,11 +28,7 @@ void PlugarCache(controles::TCacheImagensC* cache, const void* dono, controles::
         return;
     const auto atual = reinterpret_cast<const void*>(cache->property(kDono).value<quintptr>());
     if (cache->OnCarregarLote && atual != dono)
-        throw std::runtime_error(
-            QStringLiteral("PlugarCache: o cache \"%1\" ja esta servindo outra fonte de imagens. Use um TCacheImagensC "
-                           "dedicado para cada %2.")
-                .arg(cache->objectName(), uso)
-                .toStdString());
+        throw erros::ErroOperador("PlugarCache: o cache \"{objectname}\" ja esta servindo outra fonte de imagens. Use um TCacheImagensC dedicado para cada {uso}.", {{"objectname", cache->objectName()}, {"uso", uso}});
     cache->OnCarregarLote = std::move(carregar);
     cache->setProperty(kDono, QVariant::fromValue(reinterpret_cast<quintptr>(dono)));
 }

@@ -49,6 +49,7 @@ QColor cor(TColor c) { return ParaQColor(c); }
 QLabel* rotulo(QWidget* pai, const QString& texto, const QRect& g, const QString& nome = {})
 {
     auto* l = new QLabel(texto, pai);
+    l->setTextFormat(Qt::PlainText); // data shows as written
     l->setObjectName(nome);
     l->setGeometry(g);
     l->setWordWrap(true);

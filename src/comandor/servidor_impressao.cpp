@@ -12,6 +12,7 @@
 #include "shell/inicio.h"
 #include "shell/log.h"
 #include "shell/mensagens.h"
+#include "shell/segredos.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -144,6 +145,8 @@ bool TServidorImpressao::ConfigurarServidorImpressao() {
                                  "Conectando..."));
     if (!shell::ConectarBancoArquivoIni(QStringLiteral("Comandor")))
         return false;
+    // The same arquivo.ini may hold the secrets' key: private, or the log says why not.
+    shell::ProtegerArquivoDaChave();
     try {
         nuvem::VerificarAtualizacao(QStringLiteral("Comandor"));
         shell::AtivarDB(0);
@@ -153,8 +156,6 @@ bool TServidorImpressao::ConfigurarServidorImpressao() {
         definirStatus(m_esconder ? StatusPassando
                                  : QStringLiteral("Inicializando Servidor De Impressão"));
         return true;
-    } catch (const bd::ErroBD& e) {
-        shell::GravarLog(QStringLiteral("ConfigurarServidorImpressao"), e.mensagem(), 1, false);
     } catch (const std::exception& e) {
         shell::GravarLog(QStringLiteral("ConfigurarServidorImpressao"), e,
                          1, false);

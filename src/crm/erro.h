@@ -3,18 +3,15 @@
 // Portuguese sentence for the operator.
 
 #include <QString>
+#include "plataforma/nucleo/frase_operador.h"
 #include <stdexcept>
 
 namespace mesalto::crm {
 
-class ErroCrm : public std::runtime_error {
+class ErroCrm : public erros::ErroOperador {
 public:
-    explicit ErroCrm(const QString& mensagem)
-        : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem) {}
-    const QString& mensagem() const { return m_mensagem; }
-
-private:
-    QString m_mensagem;
+    explicit ErroCrm(const QString& mensagem) : erros::ErroOperador(FraseDoSistema{mensagem}) {}
+    const QString& mensagem() const { return frase(); }
 };
 
 } // namespace mesalto::crm

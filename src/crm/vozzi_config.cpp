@@ -45,14 +45,16 @@ QString LerTokenVozzi(bd::Conexao& conexao) {
     // Sealed with the installation's key: a workstation without it stops
     // here with the operator's sentence (seguranca::ErroSegredo).
     return q->Eof() ? QString()
-                    : orm::AbrirSegredoDaColuna(q->Field(0).AsString(), QStringLiteral("tokenapiwhatsapp")).trimmed();
+                    : orm::AbrirSegredoDaColuna(q->Field(0).AsString(), QStringLiteral("tokenapiwhatsapp"),
+                                               QStringLiteral("1"))
+                          .trimmed();
 }
 
 void GravarTokenVozzi(const QString& token) {
     auto q = NovaConsulta(ConexaoHospedeiro(),
                           QStringLiteral("update configuracaonfce set tokenapiwhatsapp = :token "
                                          "where codconfiguracao = 1"));
-    q->ParamByName(QStringLiteral("token"), orm::SelarSegredoDaColuna(token, QStringLiteral("tokenapiwhatsapp")));
+    q->ParamByName(QStringLiteral("token"), orm::SelarSegredoDaColuna(token, QStringLiteral("tokenapiwhatsapp"), QStringLiteral("1")));
     if (q->ExecSQL() == 0)
         throw ErroCrm(QStringLiteral("A configuração da NFC-e não existe neste banco: não há onde "
                                      "gravar o token do Vozzi."));

@@ -59,15 +59,15 @@ QString GravarRespostaBrutaVozzi(const QString& corpo, QString& erro) {
     // The customer's text stays the user's: the folder and the file are the owner's only.
     QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString caminho = ArquivoRespostaBrutaVozzi();
+    // Qt's words are not the operator's: the cause in ours.
     QSaveFile f(caminho);
     if (!f.open(QIODevice::WriteOnly)) {
-        erro = f.errorString();
+        erro = U("o arquivo não pôde ser criado na pasta de dados do usuário");
         return {};
     }
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    f.write(corpo.toUtf8());
-    if (!f.commit()) {
-        erro = f.errorString();
+    if (f.write(corpo.toUtf8()) != corpo.toUtf8().size() || !f.commit()) {
+        erro = U("a gravação não foi concluída (o disco pode estar cheio)");
         return {};
     }
     QFile::setPermissions(caminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

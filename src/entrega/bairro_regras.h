@@ -4,6 +4,7 @@
 // the customers' addresses. Widgets only bind these.
 
 #include "entrega/taxa_bairro.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include <QHash>
 #include <QString>
@@ -18,9 +19,11 @@ class Conexao;
 namespace mesalto::entrega {
 
 // A refusal the operator must read (the screens show what() as it is).
-class ErroBairro : public std::runtime_error {
+// A neighbourhood's refusal: a sentence of the system.
+class ErroBairro : public erros::ErroOperador {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ErroBairro(const std::string& m) : erros::ErroOperador(FraseDoSistema{QString::fromStdString(m)}) {}
+    explicit ErroBairro(const char* m) : ErroBairro(std::string(m)) {}
 };
 
 // "R$ 1.234,50"

@@ -4,6 +4,7 @@
 // code of a new customer, and the write of the record with its checks.
 
 #include <QDate>
+#include "plataforma/nucleo/frase_operador.h"
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -16,9 +17,11 @@ class Conexao;
 namespace mesalto::entrega {
 
 // A refusal the operator must read, as it is.
-class ErroCadastroCliente : public std::runtime_error {
+class ErroCadastroCliente : public erros::ErroOperador {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ErroCadastroCliente(const std::string& m)
+        : erros::ErroOperador(FraseDoSistema{QString::fromStdString(m)}) {}
+    explicit ErroCadastroCliente(const char* m) : ErroCadastroCliente(std::string(m)) {}
 };
 
 struct TConfigCadastroCliente {

@@ -1,4 +1,5 @@
 #include "entrega/controller_entrega.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include "domain/controllers/cliente.h"
 #include "domain/controllers/configuracao.h"
@@ -133,7 +134,7 @@ void TController_Entrega::Fechar(int CodEntrega, int CodVenda) {
         bd::Transacao t(m_c);
         auto e = Get(CodEntrega);
         if (e->Codentrega <= 0)
-            throw std::runtime_error(QStringLiteral("Entrega %1 não encontrada.").arg(CodEntrega).toStdString());
+            throw erros::ErroOperador("Entrega {entrega} não encontrada.", {{"entrega", CodEntrega}});
         e->Status = QStringLiteral("Fechada");
         e->CodVenda = CodVenda;
         if (!e->Datahorafechamento.isValid()) {
@@ -281,7 +282,7 @@ std::unique_ptr<TEntrega> TController_Entrega::GerarVenda(int CodCaixa, int CodE
                          {{QStringLiteral("e"), CodEntrega}});
             auto e = Get(CodEntrega);
             if (e->Codentrega <= 0)
-                throw std::runtime_error(QStringLiteral("Entrega %1 não encontrada.").arg(CodEntrega).toStdString());
+                throw erros::ErroOperador("Entrega {entrega} não encontrada.", {{"entrega", CodEntrega}});
             codVenda = e->CodVenda;
             if (codVenda > 0) {
                 // an issued receipt (or one being issued) keeps its consumer
@@ -314,7 +315,7 @@ std::unique_ptr<TEntrega> TController_Entrega::GerarVenda(int CodCaixa, int CodE
         const auto situacao = gerou ? domain::TSituacaoEmissaoNFCe::seLivre
                                     : domain::TController_NFce(m_c).SituacaoEmissao(codVenda);
         if (situacao == domain::TSituacaoEmissaoNFCe::seEmOutroTerminal)
-            throw std::runtime_error(domain::TextoEmissaoEmOutroTerminal(codVenda).toStdString());
+            throw erros::ErroOperador(domain::TextoEmissaoEmOutroTerminal(codVenda));
         auto nfce = m_ctx.CriarNFCe(MostrarStatus);
         if (!nfce)
             return nullptr;
@@ -335,9 +336,7 @@ std::unique_ptr<TEntrega> TController_Entrega::GerarVenda(int CodCaixa, int CodE
         return recarregada;
     } catch (const bd::ErroBD& ex) {
         // The operator's sentence, never the statement.
-        throw std::runtime_error(ex.paraOperador().toStdString());
-    } catch (const std::exception& ex) {
-        throw std::runtime_error(ex.what());
+        throw erros::ErroOperador(erros::TextoErroOperador(ex));
     }
 }
 

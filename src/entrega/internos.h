@@ -2,6 +2,7 @@
 // Small helpers shared by the delivery routines.
 
 #include "plataforma/bd/conexao.h"
+#include "plataforma/nucleo/frase_operador.h"
 #include "plataforma/nucleo/currency.h"
 
 namespace mesalto::entrega::internos {
@@ -30,10 +31,8 @@ inline bool travarEntregaEmAberto(bd::Conexao& c, int CodEntrega) {
     return status != QLatin1String("Cancelada") && status != QLatin1String("Fechada");
 }
 
-inline const QString& TextoEntregaEncerrada() {
-    static const QString texto =
-        QStringLiteral("Este pedido foi fechado ou cancelado em outro terminal. Confira o pedido.");
-    return texto;
+inline erros::FraseSistema TextoEntregaEncerrada() {
+    return erros::Frase("Este pedido foi fechado ou cancelado em outro terminal. Confira o pedido.");
 }
 
 // A Boolean setting of the first configuracao / configuracao2 row; the column

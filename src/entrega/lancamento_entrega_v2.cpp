@@ -601,7 +601,7 @@ void TRegrasLancamentoEntregaV2::Apagar() {
         bd::Transacao t(c);
         // The order first, then its items and their stock.
         if (!internos::travarEntregaEmAberto(c, FCodEntrega))
-            throw std::runtime_error(internos::TextoEntregaEncerrada().toStdString());
+            throw erros::ErroOperador(internos::TextoEntregaEncerrada());
         domain::venda::TController_InsercaoItens(c).CancelarEntrega(seq);
         TDMEntrega::GravarTotaisEntrega(c, FCodEntrega);
         t.confirmar();

@@ -50,6 +50,7 @@ TFCadastroBairroRestV2::TFCadastroBairroRestV2(bd::Conexao& AConexao, int ACodBa
     LayoutCorpo()->addLayout(linha);
     auto* info = new QHBoxLayout;
     FQtd = Rotulo(QString(), 14, false, QStringLiteral("#1B1F24"), Corpo());
+    FQtd->setTextFormat(Qt::RichText); // its figures in bold, escaped
     FQtdTexto = Rotulo(QString(), 14, false, QStringLiteral("#5C6470"), Corpo());
     FQtdTexto->hide();
     info->addWidget(FQtd, 1);

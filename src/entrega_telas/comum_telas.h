@@ -40,6 +40,7 @@ inline controles::TTomAvisoC TomC(mesa::TTomAvisoV2 t) {
 
 inline QLabel* Rotulo(const QString& t, int px, bool negrito, const QString& cor, QWidget* pai) {
     auto* l = new QLabel(t, pai);
+    l->setTextFormat(Qt::PlainText); // data shows as written
     QFont f = l->font();
     f.setPixelSize(px);
     f.setBold(negrito);

@@ -1,4 +1,5 @@
 #include "entrega_telas/detalhe_pedido_v2.h"
+#include "plataforma/nucleo/gravacao_segura.h"
 
 #include "cadastro_financeiro_telas/financeiro_telas.h"
 #include "controles/cards/badge.h"
@@ -461,12 +462,15 @@ void TFDetalhePedidoRestV2::SalvarJson() {
         return;
     if (!arquivo.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
         arquivo += QStringLiteral(".json");
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        Aviso()->Mostrar(QStringLiteral("O arquivo não foi gravado: ") + f.errorString(), controles::TTomAvisoC::taErro);
+    // Written whole and checked (a full disk keeps the old file and says so),
+    // the cause in our sentence, never Qt's text.
+    try {
+        GravarArquivoSeguro(arquivo, (mmJson->toPlainText() + QLatin1Char('\n')).toUtf8(), 0644);
+    } catch (const ErroGravacaoArquivo& e) {
+        Aviso()->Mostrar(e.frase(), controles::TTomAvisoC::taErro);
         return;
     }
-    QTextStream(&f) << mmJson->toPlainText() << '\n';
+    Aviso()->Mostrar(QStringLiteral("JSON do pedido gravado em %1.").arg(arquivo), controles::TTomAvisoC::taSucesso);
 }
 
 void TFDetalhePedidoRestV2::keyPressEvent(QKeyEvent* e) {

@@ -1,5 +1,6 @@
 // Bill, payment summary and transfer guide.
 #include "impressao/consultas.h"
+#include "plataforma/nucleo/frase_operador.h"
 #include "impressao/impressores.h"
 #include "impressao/saida_cups.h"
 #include "plataforma/dados/conjunto.h"
@@ -37,10 +38,13 @@ void imprimirDireto(TDMImpressoesRestV3& dm, relatorio::Relatorio& rel, const QS
         return;
     }
     if (fila.trimmed().isEmpty())
-        throw std::runtime_error(QStringLiteral("Nenhuma impressora para imprimir %1.").arg(titulo).toStdString());
+        throw erros::ErroOperador("Nenhuma impressora para imprimir {titulo}.", {{"titulo", titulo}});
     const ResultadoEnvio r = EnviarPdf(fila, rel.gerarPdf(), 1, titulo, esperaMs);
     if (!r.ok)
-        throw std::runtime_error(QStringLiteral("Falha ao imprimir %1 em %2: %3").arg(titulo, fila, r.erro).toStdString());
+        throw r.erroDeFora ? erros::ErroOperador("Falha ao imprimir {titulo} em {fila}.", {{"titulo", titulo}, {"fila", fila}})
+                                 .ComOriginal(r.erro)
+                           : erros::ErroOperador("Falha ao imprimir {titulo} em {fila}: {erro}",
+                                                 {{"titulo", titulo}, {"fila", fila}, {"erro", r.erro}});
 }
 
 } // namespace
@@ -117,8 +121,7 @@ std::optional<TImpressoresRestV3::ResultadoPapel> TImpressoresRestV3::contaMesa(
     const ResultadoPapel r =
         ImprimirRegistrado(rel, fila, QStringLiteral("ContaMesa.Pedido") + QString::number(codPedido), 0, *registro);
     if (r == ResultadoPapel::Falhou)
-        throw std::runtime_error(
-            QStringLiteral("Falha ao imprimir %1 em %2.").arg(titulo, fila).toStdString());
+        throw erros::ErroOperador("Falha ao imprimir {titulo} em {fila}.", {{"titulo", titulo}, {"fila", fila}});
     return r;
 }
 

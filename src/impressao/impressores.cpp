@@ -1,4 +1,5 @@
 #include "impressao/impressores.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "impressao/consultas.h"
 #include "impressao/saida_cups.h"
@@ -342,7 +343,7 @@ TImpressoresRestV3* g_instancia = nullptr;
 }
 
 TImpressoresRestV3& ImpressoresRestV3() {
-    if (!g_instancia) throw std::logic_error("ImpressoresRestV3 usado antes de IniciarImpressoesRestV3");
+    if (!g_instancia) throw erros::ErroOperadorComo<std::logic_error>("ImpressoresRestV3 usado antes de IniciarImpressoesRestV3");
     return *g_instancia;
 }
 

@@ -1,5 +1,6 @@
 // Promissory notes of credit sales.
 #include "impressao/consultas_papeis.h"
+#include "plataforma/nucleo/frase_operador.h"
 #include "impressao/papeis.h"
 #include "impressao/saida_cups.h"
 #include "shell/log.h"
@@ -22,13 +23,13 @@ void ImprimirPapel(relatorio::Relatorio& rel, bool visualizar, const QString& fi
         return;
     }
     if (fila.trimmed().isEmpty())
-        throw std::runtime_error(
-            QStringLiteral("Nenhuma impressora para imprimir %1.").arg(titulo).toStdString());
+        throw erros::ErroOperador("Nenhuma impressora para imprimir {titulo}.", {{"titulo", titulo}});
     const ResultadoEnvio r = EnviarPdf(fila, rel.gerarPdf(), copias, titulo, esperaMs);
     if (!r.ok)
-        throw std::runtime_error(QStringLiteral("Falha ao imprimir %1 em %2: %3")
-                                     .arg(titulo, fila, r.erro)
-                                     .toStdString());
+        throw r.erroDeFora ? erros::ErroOperador("Falha ao imprimir {titulo} em {fila}.", {{"titulo", titulo}, {"fila", fila}})
+                                 .ComOriginal(r.erro)
+                           : erros::ErroOperador("Falha ao imprimir {titulo} em {fila}: {erro}",
+                                                 {{"titulo", titulo}, {"fila", fila}, {"erro", r.erro}});
 }
 
 PapelPronto MontarPromissoria(TDMImpressoesRestV3& dm, const QString& tipo, int codigo) {

@@ -109,6 +109,7 @@ ResultadoEnvio EnviarPdf(const QString& fila, const QByteArray& pdf, int copias,
     cupsFreeOptions(nOpcoes, opcoes);
     if (id <= 0) {
         r.erro = QString::fromUtf8(cupsLastErrorString());
+        r.erroDeFora = true;
         return r;
     }
     r.trabalho = id;

@@ -17,6 +17,7 @@ QString ImpressoraPadrao();
 struct ResultadoEnvio {
     bool ok = false;
     QString erro;       // Portuguese, for the log and the item history
+    bool erroDeFora = false; // `erro` is CUPS's own text (for the log, never the operator)
     int trabalho = 0;   // CUPS job id, once CUPS took the job
     bool concluido = false; // the job completed within the wait
 };

@@ -101,8 +101,7 @@ TFechamentoPOS CarregarFechamentoPOS(bd::Conexao& c, int CodMovimento) {
                        "where m.codmovimentoacumulado = :m"),
         m);
     if (!mov.linhas())
-        throw std::runtime_error(
-            QStringLiteral("Movimento %1 não encontrado.").arg(CodMovimento).toStdString());
+        throw erros::ErroOperador("Movimento {movimento} não encontrado.", {{"movimento", CodMovimento}});
     f.Movimento = {mov.valor(0, 0).toInt(), mov.valor(0, 1).toString(), mov.valor(0, 2).toDateTime(),
                    mov.ehNulo(0, 3) ? QDateTime() : mov.valor(0, 3).toDateTime(), mov.valor(0, 4).toString(),
                    mov.valor(0, 5).toString(), moeda(mov, 0, 6)};

@@ -30,11 +30,12 @@ const QString ErroLojas = QStringLiteral("Erro ao obter as lojas do Ifood");
 
 QString ClientId(bd::Conexao& c) { return ClientIdIfood(c, TIntegracaoDeliveryLoja()); }
 
-QString abrir(const QVariant& armazenado, const char* coluna) {
-    return orm::AbrirSegredoDaColuna(armazenado.toString(), QString::fromLatin1(coluna));
+// Bound to the integration's row (codintegracao).
+QString abrir(const QVariant& armazenado, const char* coluna, int cod) {
+    return orm::AbrirSegredoDaColuna(armazenado.toString(), QString::fromLatin1(coluna), QString::number(cod));
 }
-QString selar(const QString& texto, const char* coluna) {
-    return orm::SelarSegredoDaColuna(texto, QString::fromLatin1(coluna));
+QString selar(const QString& texto, const char* coluna, int cod) {
+    return orm::SelarSegredoDaColuna(texto, QString::fromLatin1(coluna), QString::number(cod));
 }
 
 } // namespace
@@ -163,10 +164,10 @@ TCIfood::Integracao TCIfood::LerIntegracao() {
     i.UserCode = r.valor(0, 1).toString();
     // The codes and tokens are sealed with the installation's key
     // (seguranca::ErroSegredo on a workstation without it).
-    i.Verifier = abrir(r.valor(0, 2), "if_authorizationcodeverifier");
-    i.AuthCode = abrir(r.valor(0, 3), "if_authorizationcode");
-    i.Access = abrir(r.valor(0, 4), "if_accesstoken");
-    i.Refresh = abrir(r.valor(0, 5), "if_refreshtoken");
+    i.Verifier = abrir(r.valor(0, 2), "if_authorizationcodeverifier", i.Cod);
+    i.AuthCode = abrir(r.valor(0, 3), "if_authorizationcode", i.Cod);
+    i.Access = abrir(r.valor(0, 4), "if_accesstoken", i.Cod);
+    i.Refresh = abrir(r.valor(0, 5), "if_refreshtoken", i.Cod);
     if (!r.ehNulo(0, 6))
         i.Expira = r.valor(0, 6).toDateTime();
     i.MerchantId = r.valor(0, 7).toString().trimmed();
@@ -227,13 +228,14 @@ bool TCIfood::GetUserCode() {
         return false;
     }
     try {
+        const int cod = LerIntegracao().Cod;
         m_c.executar(QStringLiteral("update integracao set if_usercode = :u, if_authorizationcodeverifier = :v, "
                                     "if_authorizationcode = :a, if_refreshtoken = '', if_accesstoken = '' "
                                     "where codintegracao = :k"),
                      {{"u", json::Texto(*j, "userCode")},
-                      {"v", selar(json::Texto(*j, "authorizationCodeVerifier"), "if_authorizationcodeverifier")},
-                      {"a", selar(codigo.trimmed(), "if_authorizationcode")},
-                      {"k", LerIntegracao().Cod}});
+                      {"v", selar(json::Texto(*j, "authorizationCodeVerifier"), "if_authorizationcodeverifier", cod)},
+                      {"a", selar(codigo.trimmed(), "if_authorizationcode", cod)},
+                      {"k", cod}});
     } catch (const seguranca::ErroSegredo&) {
         throw;
     } catch (const std::exception&) {
@@ -286,8 +288,8 @@ bool TCIfood::GetToken() {
     try {
         m_c.executar(QStringLiteral("update integracao set if_accesstoken = :a, if_refreshtoken = :r, "
                                     "if_expiresin = :e where codintegracao = :k"),
-                     {{"a", selar(json::Texto(*j, "accessToken"), "if_accesstoken")},
-                      {"r", selar(json::Texto(*j, "refreshToken"), "if_refreshtoken")},
+                     {{"a", selar(json::Texto(*j, "accessToken"), "if_accesstoken", i.Cod)},
+                      {"r", selar(json::Texto(*j, "refreshToken"), "if_refreshtoken", i.Cod)},
                       {"e", Relogio::agora().addSecs(expira->get<qint64>())},
                       {"k", i.Cod}});
         if (i.MerchantId.isEmpty())

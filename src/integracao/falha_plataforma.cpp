@@ -2,6 +2,7 @@
 
 #include "integracao/request.h"
 #include "plataforma/bd/erro.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include <algorithm>
 #include <QDateTime>
@@ -94,8 +95,9 @@ QString TextoCurtoDaPlataforma(const QString& corpo) {
 }
 
 QString TextoRecusaPlataforma(const QString& texto) {
-    const QString curto = TextoCurtoDaPlataforma(texto);
-    return curto.isEmpty() ? QStringLiteral("A plataforma não confirmou a operação.") : curto;
+    // the platform's words are never the operator's sentence
+    (void)texto;
+    return QStringLiteral("A plataforma não confirmou a operação.");
 }
 
 QString TraduzirFalhaPlataforma(int status, const QString& corpo, int esperaSeg) {
@@ -107,21 +109,28 @@ QString TraduzirFalhaPlataforma(int status, const QString& corpo, int esperaSeg)
     else if (status == 429 || status == 503)
         s += QStringLiteral("; tente de novo em instantes");
     s += QLatin1Char('.');
-    const QString detalhe = TextoCurtoDaPlataforma(corpo);
-    if (!detalhe.isEmpty())
-        s += QStringLiteral(" Resposta da plataforma: \"") + detalhe + QStringLiteral("\".");
+    // what the platform answered is never the operator's sentence
+    (void)corpo;
     return s;
 }
 
 QString TextoFalhaHttp(const TRetorno& r) {
+    // the platform's answer goes to the log, what the call sent masked in it
+    if (!r.Mensagem.trimmed().isEmpty()) {
+        QString corpo = r.Mensagem.left(2000);
+        for (const QString& v : r.Enviados)
+            corpo.replace(v, QStringLiteral("***"));
+        erros::RegistrarOriginal(QStringLiteral("TextoFalhaHttp"), QStringLiteral("HTTP %1: %2").arg(r.StatusCode).arg(corpo));
+    }
     return TraduzirFalhaPlataforma(r.StatusCode, r.Mensagem, r.EsperaSeg);
 }
 
 QString TextoFalhaOperador(const std::exception& e) {
-    if (const auto* i = dynamic_cast<const ErroIntegracao*>(&e))
-        return i->mensagem();
-    if (const auto* b = dynamic_cast<const bd::ErroBD*>(&e))
-        return b->paraOperador();
+    // an integration's refusal, the database's cause or any sentence of the
+    // system; anything else is replaced and logged
+    if (erros::EhErroDoSistema(e))
+        return erros::TextoErroOperador(e);
+    erros::RegistrarOriginal(QStringLiteral("TextoFalhaOperador"), QString::fromUtf8(e.what()));
     return QStringLiteral("Erro inesperado; a operação não foi concluída. Detalhes no log de erros.");
 }
 

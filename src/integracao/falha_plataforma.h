@@ -1,9 +1,10 @@
 #pragma once
 // The one translation of a marketplace platform's failure into the
-// operator's Portuguese: the HTTP status and its cause, the wait the platform
-// asked for, and the platform's own words only as a short detail (never a
-// JSON document or an HTML page). Transport failures (no connection,
-// time-out, TLS) get their sentence here too, never libcurl's English.
+// operator's Portuguese: the HTTP status and its cause and the wait the
+// platform asked for. The platform's own words never reach the operator,
+// however short or Portuguese (TextoFalhaHttp writes them to the error log,
+// what the call sent masked). Transport failures (no connection, time-out,
+// TLS) get their sentence here too, never libcurl's English.
 //
 //   TraduzirFalhaPlataforma(429, "", 30)
 //     -> "A plataforma está limitando as chamadas (HTTP 429); nova tentativa em 30 s."
@@ -45,14 +46,14 @@ int RetryAfterSegundos(const QList<QPair<QByteArray, QByteArray>>& cabecalhos);
 // The platform's error text when it is short plain text, else empty.
 QString TextoCurtoDaPlataforma(const QString& corpo);
 
-// A refusal inside a 2xx answer (an envelope with "success": false): the
-// platform's text when short plain text, else a Portuguese sentence.
+// A refusal inside a 2xx answer (an envelope with "success": false): our
+// sentence, whatever the platform wrote.
 QString TextoRecusaPlataforma(const QString& texto);
 
-// Status and cause in Portuguese, the wait when known (esperaSeg >= 0), and
-// the platform's short text as a detail.
+// Status and cause in Portuguese and the wait when known (esperaSeg >= 0).
 QString TraduzirFalhaPlataforma(int status, const QString& corpo, int esperaSeg = -1);
-// The same for an answer of the request wrapper.
+// The same for an answer of the request wrapper; its body goes to the error
+// log with what the call sent masked.
 QString TextoFalhaHttp(const TRetorno& r);
 
 // The operator's sentence of an exception out of a platform operation: the

@@ -102,8 +102,9 @@ Vez tomarVez(bd::Conexao& c, TIntegracaoDeliveryLoja& loja, bool forcar, const Q
         t.confirmar();
         return Vez::SemLinha;
     }
-    loja.AccessToken = orm::AbrirSegredoDaColuna(r.valor(0, 0).toString(), QStringLiteral("access_token"));
-    loja.RefreshToken = orm::AbrirSegredoDaColuna(r.valor(0, 1).toString(), QStringLiteral("refresh_token"));
+    const QString linha = QString::number(loja.CodIntegracaoDeliveryLoja);
+    loja.AccessToken = orm::AbrirSegredoDaColuna(r.valor(0, 0).toString(), QStringLiteral("access_token"), linha);
+    loja.RefreshToken = orm::AbrirSegredoDaColuna(r.valor(0, 1).toString(), QStringLiteral("refresh_token"), linha);
     loja.TokenExpiraEm = orm::NDateTime(r.valor(0, 2));
     const bool precisa = forcar ? (loja.AccessToken.trimmed().isEmpty() ||
                                    loja.AccessToken.trimmed() == recusado.trimmed())

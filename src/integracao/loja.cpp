@@ -82,15 +82,17 @@ void TController_IntegracaoDeliveryLoja::AtualizarAutorizacao(int cod, const QSt
               QStringLiteral("user_code = :uc, authorization_code_verifier = :ver, authorization_code = :code, "
                              "access_token = '', refresh_token = ''"),
               {{QStringLiteral("uc"), userCode},
-               {QStringLiteral("ver"), orm::SelarSegredoDaColuna(verificador, QStringLiteral("authorization_code_verifier"))},
-               {QStringLiteral("code"), orm::SelarSegredoDaColuna(codigoAutorizacao, QStringLiteral("authorization_code"))}});
+               {QStringLiteral("ver"), orm::SelarSegredoDaColuna(verificador, QStringLiteral("authorization_code_verifier"),
+                                                                 QString::number(cod))},
+               {QStringLiteral("code"), orm::SelarSegredoDaColuna(codigoAutorizacao, QStringLiteral("authorization_code"),
+                                                                  QString::number(cod))}});
 }
 
 void TController_IntegracaoDeliveryLoja::AtualizarToken(int cod, const QString& accessToken,
                                                         const QString& refreshToken, const orm::NDateTime& expiraEm) {
     atualizar(m_c, cod, QStringLiteral("access_token = :at, refresh_token = :rt, token_expira_em = :exp"),
-              {{QStringLiteral("at"), orm::SelarSegredoDaColuna(accessToken, QStringLiteral("access_token"))},
-               {QStringLiteral("rt"), orm::SelarSegredoDaColuna(refreshToken, QStringLiteral("refresh_token"))},
+              {{QStringLiteral("at"), orm::SelarSegredoDaColuna(accessToken, QStringLiteral("access_token"), QString::number(cod))},
+               {QStringLiteral("rt"), orm::SelarSegredoDaColuna(refreshToken, QStringLiteral("refresh_token"), QString::number(cod))},
                {QStringLiteral("exp"), expiraEm.ToVariant()}});
 }
 

@@ -222,6 +222,15 @@ TRetorno TRequestBase::Executar(const QByteArray& metodo) {
     if (!m_acceptEncoding.isEmpty())
         r.cabecalhos.append({QByteArrayLiteral("Accept-Encoding"), m_acceptEncoding});
     r.cabecalhos.append(m_cabecalhos);
+    QStringList enviados;
+    for (const auto& [n, v] : m_cabecalhos)
+        for (const QByteArray& parte : v.split(' '))
+            if (parte.size() >= 6)
+                enviados << QString::fromUtf8(parte);
+    for (const auto& lista : {m_campos, m_query})
+        for (const auto& [n, v] : lista)
+            if (v.size() >= 6)
+                enviados << v;
 
     const QString chave = chaveEspera(m_base);
     bool esperou = false;
@@ -231,6 +240,7 @@ TRetorno TRequestBase::Executar(const QByteArray& metodo) {
                 TRetorno ret;
                 ret.StatusCode = 429;
                 ret.EsperaSeg = (resta + 999) / 1000;
+                ret.Enviados = enviados;
                 return ret;
             }
             EsperarIntegracao(resta);
@@ -243,6 +253,7 @@ TRetorno TRequestBase::Executar(const QByteArray& metodo) {
         ret.StatusCode = resp.status;
         ret.Mensagem = QString::fromUtf8(resp.corpo);
         ret.Cabecalhos = resp.cabecalhos;
+        ret.Enviados = enviados;
         if (DecodeGzip)
             ret.Mensagem = orm::DescompactarTexto(ret.Mensagem);
         const int pedida = RetryAfterSegundos(resp.cabecalhos);

@@ -38,6 +38,9 @@ struct TRetorno {
     // Seconds the platform asked to wait before the next call (429, or 503
     // with "Retry-After"); -1 when it asked nothing.
     int EsperaSeg = -1;
+    // What the call sent (header, field and query values: tokens, secrets),
+    // masked wherever the answer goes to the error log.
+    QStringList Enviados;
 };
 
 // Settings of every integration exchange (process-wide).

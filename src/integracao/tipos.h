@@ -4,6 +4,7 @@
 // polled-order record and the error text of a failed HTTP answer.
 
 #include "orm/entidade.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include <QList>
 #include <QPair>
@@ -25,14 +26,13 @@ enum TIntegracaoPedidoAcao : int {
 enum TMotivoImportacao : int { riOK, riVinculoPendente, riCaixaFechado, riCaixaNaoConfig, riErro };
 enum TLinhaPendencia : int { lpTitulo, lpItem };
 
-// A failure outside HTTP statuses (no store, no address, no token, transport).
-class ErroIntegracao : public std::runtime_error {
+// A failure outside HTTP statuses (no store, no address, no token,
+// transport): its text is a sentence of the system (a platform's own words
+// never go in it; they go to the error log).
+class ErroIntegracao : public erros::ErroOperador {
 public:
-    explicit ErroIntegracao(const QString& m) : std::runtime_error(m.toStdString()), m_msg(m) {}
-    const QString& mensagem() const { return m_msg; }
-
-private:
-    QString m_msg;
+    explicit ErroIntegracao(const QString& m) : erros::ErroOperador(FraseDoSistema{m}) {}
+    const QString& mensagem() const { return frase(); }
 };
 
 // Pending lines with their kind (a heading or an entry under it).

@@ -140,11 +140,13 @@ Json produtoJson(const TProdutoPublicacaoDelivery& p, bool completo, bool comIma
     return j;
 }
 
+// A refusal in an envelope: our sentence (the platform's words are never the
+// operator's).
 QString mensagemEnvelope(const Json& j) {
     QString m = json::Texto(j, "mensagem");
     if (branco(m))
         m = json::Texto(j, "message");
-    return m;
+    return TextoRecusaPlataforma(m);
 }
 
 TItemCardapioDelivery* novoItem(const Json& o) {
@@ -302,13 +304,8 @@ TResultadoIntegracao TIntegracaoV2ZapetaCardapioAdapter::enviarProduto(const TPr
         const Json* dados = json::Objeto(*j, "dados");
         const Json* resumo = dados ? json::Objeto(*dados, "resumo") : nullptr;
         if (resumo && json::Numero(*resumo, "falhas") > 0) {
-            QString m;
-            const Json* lista = json::Lista(*dados, "produtos");
-            if (lista && !lista->empty() && (*lista)[0].is_object())
-                m = json::Texto((*lista)[0], "mensagem");
-            if (branco(m))
-                m = QStringLiteral("A plataforma reportou falha no produto.");
-            return TResultadoIntegracao::Falha(ctx + QStringLiteral(": ") + mascarar(m));
+            // what the platform wrote of the product is not the operator's
+            return TResultadoIntegracao::Falha(ctx + QStringLiteral(": A plataforma reportou falha no produto."));
         }
         const QString m = json::Texto(*j, "mensagem");
         return TResultadoIntegracao::Ok(branco(m) ? ctx + QStringLiteral(" enviado.") : mascarar(m));
@@ -379,8 +376,8 @@ TResultadoPublicacaoLote TIntegracaoV2ZapetaCardapioAdapter::PublicarProdutos(
             if (const Json* prods = dados ? json::Lista(*dados, "produtos") : nullptr)
                 for (const Json& o : *prods)
                     if (o.is_object() && json::Texto(o, "status").compare(QLatin1String("erro"), Qt::CaseInsensitive) == 0) {
-                        r.Erros << json::Texto(o, "codigo_externo") + QStringLiteral(": ") +
-                                       mascarar(json::Texto(o, "mensagem"));
+                        r.Erros << json::Texto(o, "codigo_externo") +
+                                       QStringLiteral(": A plataforma reportou falha no produto.");
                         r.CodigosComFalha << json::Texto(o, "codigo_externo");
                     }
         } catch (const ErroIntegracao& e) {
@@ -424,8 +421,7 @@ TResultadoIntegracao TIntegracaoV2ZapetaCardapioAdapter::enviarCodigo(const QStr
             const QString mm = json::Texto(*j, "mensagem");
             return TResultadoIntegracao::Ok(branco(mm) ? ctx + QStringLiteral(" atualizado.") : mascarar(mm));
         }
-        return TResultadoIntegracao::Falha(ctx + QStringLiteral(": ") +
-                                           mascarar(branco(m) ? QStringLiteral("API retornou sucesso=false.") : m));
+        return TResultadoIntegracao::Falha(ctx + QStringLiteral(": ") + m);
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(ctx + QStringLiteral(": ") + mascarar(e.mensagem()));
     } catch (const std::exception& e) {

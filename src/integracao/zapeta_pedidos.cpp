@@ -27,13 +27,13 @@ const Json& obj(const Json& o, const char* chave) {
     return m ? *m : vazio();
 }
 
+// The refusal of an envelope with "sucesso" false: the platform's own words
+// go to the log (TextoRecusaPlataforma), the operator reads ours.
 QString mensagemEnvelope(const Json& j) {
     QString m = json::Texto(j, "mensagem");
     if (m.trimmed().isEmpty())
         m = json::Texto(j, "message");
-    if (m.trimmed().isEmpty())
-        m = QStringLiteral("API retornou sucesso=false.");
-    return m;
+    return TextoRecusaPlataforma(m.trimmed().isEmpty() ? QStringLiteral("sucesso=false") : m);
 }
 
 // Throws "<context>: <message>" when "sucesso" is not true.
@@ -466,10 +466,8 @@ TResultadoIntegracao TIntegracaoV2ZapetaPedidosAdapter::ListarMotivosCancelament
     const Json* dados = j && j->is_object() ? json::Objeto(*j, "dados") : nullptr;
     if (!dados)
         return TResultadoIntegracao::Ok(QString());
-    const auto mensagemOu = [&](const QString& padrao) {
-        const QString m = json::Texto(*dados, "mensagem");
-        return m.trimmed().isEmpty() ? padrao : mascarar(m);
-    };
+    // the platform's words are not the operator's: our sentence for each answer
+    const auto mensagemOu = [&](const QString& padrao) { return padrao; };
     if (json::Texto(*dados, "pode_cancelar").compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
         return TResultadoIntegracao::Falha(
             mensagemOu(QStringLiteral("O canal não aceita mais o cancelamento deste pedido.")));

@@ -76,10 +76,7 @@ TTipoDlgMelhorado TipoDlgMelhorado(const QString& ATipo) {
 int DlgMelhorado(IPerguntasClassicas& APerguntas, const QString& AMensagem, const QString& ATipo,
                  const QString& ATitulo, int AQtdOpcoes, const QStringList& AOpcoes) {
     if (AQtdOpcoes < 1 || AQtdOpcoes > 10)
-        throw std::invalid_argument(
-            QStringLiteral("DlgMelhorado: quantidade de opções inválida (%1), use de 1 a 10.")
-                .arg(AQtdOpcoes)
-                .toStdString());
+        throw erros::ErroOperadorComo<std::invalid_argument>("DlgMelhorado: quantidade de opções inválida ({qtdopcoes}), use de 1 a 10.", {{"qtdopcoes", AQtdOpcoes}});
     QStringList opcoes;
     for (int i = 0; i < AQtdOpcoes; ++i)
         opcoes << (i < AOpcoes.size() ? AOpcoes.at(i) : QString());

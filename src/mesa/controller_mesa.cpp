@@ -1,4 +1,5 @@
 #include "mesa/controller_mesa.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "domain/controllers/pessoas.h"
 #include "domain/estoque/tipos.h"
@@ -154,21 +155,21 @@ void TController_Mesa::adotarConfiguracao(const bd::Resultado& r, int col) {
 
 void TController_Mesa::travarMesas(QList<int> Codigos) { TravarMesas(m_c, std::move(Codigos)); }
 
-QString TController_Mesa::textoFalha(const std::exception& e) {
+erros::FraseSistema TController_Mesa::textoFalha(const std::exception& e) {
     if (internos::conflito(e))
         m_conflito = true;
     return internos::textoErro(e);
 }
 
-QString TController_Mesa::conferirPedidoAberto(int CodPedido, int CodMesa) {
+erros::FraseSistema TController_Mesa::conferirPedidoAberto(int CodPedido, int CodMesa) {
     const auto r = m_c.executar(
         QStringLiteral("select coalesce(p.fechado, false), coalesce(p.cancelado, false), "
                        "(select count(*) from mesa m where m.codpedido = p.codpedido and (:m <= 0 or m.codmesa = :m)) "
                        "from pedido p where p.codpedido = :p"),
         {{QStringLiteral("p"), CodPedido}, {QStringLiteral("m"), CodMesa}});
     if (r.linhas() == 0 || r.valor(0, 0).toBool() || r.valor(0, 1).toBool() || r.valor(0, 2).toInt() == 0)
-        return QStringLiteral("O pedido desta ") + m_ctx.TipoMesa +
-               QStringLiteral(" não está mais aberto: atualize a lista e tente de novo.");
+        return erros::Frase("O pedido desta {tipo} não está mais aberto: atualize a lista e tente de novo.",
+                            {{"tipo", m_ctx.TipoMesa}});
     return {};
 }
 
@@ -250,7 +251,7 @@ QString TController_Mesa::NomeMesa(int CodMesa) {
     const auto r = m_c.executar(QStringLiteral("select nome from mesa where codmesa = :c"),
                                 {{QStringLiteral("c"), CodMesa}});
     if (r.linhas() == 0)
-        throw std::out_of_range("Mesa não encontrada");
+        throw erros::ErroOperadorComo<std::out_of_range>("Mesa não encontrada");
     return r.valor(0, 0).toString();
 }
 
@@ -258,7 +259,7 @@ int TController_Mesa::CodigoMesaPorNome(const QString& NomeMesa) {
     const auto r = m_c.executar(QStringLiteral("select codmesa from mesa where nome = :n order by codmesa limit 1"),
                                 {{QStringLiteral("n"), nomeNormalizado(NomeMesa)}});
     if (r.linhas() == 0)
-        throw std::out_of_range("Mesa não encontrada");
+        throw erros::ErroOperadorComo<std::out_of_range>("Mesa não encontrada");
     return r.valor(0, 0).toInt();
 }
 

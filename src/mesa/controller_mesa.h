@@ -22,6 +22,7 @@
 #include "mesa/juncao.h"
 #include "mesa/portas.h"
 #include "plataforma/bd/parametros.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -129,7 +130,7 @@ struct TLancamentoConferido {
 };
 
 // "Já foram informados pagamentos. Para cancelar a mesa, exclua os pagamentos."
-QString TextoCancelarComPagamentos(const QString& TipoMesa);
+erros::FraseSistema TextoCancelarComPagamentos(const QString& TipoMesa);
 
 // The reason a moved item's row is cancelled with on its source table,
 // before the destination's name: the consumption lists read it as moved.
@@ -311,7 +312,7 @@ private:
     std::unique_ptr<TAcaoMesa> fecharTravada(int CodMesa, int CodPedido, const double* Troco);
     // Under the locks: empty when the order is open and held by its table,
     // else the refusal for a stale screen.
-    QString conferirPedidoAberto(int CodPedido, int CodMesa);
+    erros::FraseSistema conferirPedidoAberto(int CodPedido, int CodMesa);
     // What conferirItem read of the row and its order under the locks.
     struct TItemTravado {
         double Valortotal = 0;
@@ -330,7 +331,7 @@ private:
     template <class F>
     auto repetir(F&& f) -> decltype(f());
     // The operator's text of a failure; notes a conflict worth another try.
-    QString textoFalha(const std::exception& e);
+    erros::FraseSistema textoFalha(const std::exception& e);
     void gravarObservacoes(const QList<QPair<int, QString>>& Observacoes);
     void notificar(int CodMesa, int CodPedido, const QString& Operacao);
     void notificarPorMesa(int CodMesa, const QString& Operacao);

@@ -1,4 +1,5 @@
 #include "mesa/dm_mesa.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include "mesa/dm_restaurante_v2.h"
 #include "plataforma/bd/conexao.h"
@@ -59,8 +60,8 @@ void TDMMesa::CriarMesas(int AQtd) {
             {{QStringLiteral("qtd"), AQtd}});
         t.confirmar();
     } catch (const std::exception& e) {
-        throw std::runtime_error(
-            (QStringLiteral("Não foi possível criar as mesas.\r\n") + QString::fromUtf8(e.what())).toStdString());
+        // the cause's sentence of the system; the original stays in the log
+        throw erros::ErroOperador("Não foi possível criar as mesas.\r\n{motivo}", {{"motivo", erros::TextoErroOperador(e)}});
     }
 }
 

@@ -1,6 +1,7 @@
 // Closing, cancelling and reopening a table, its sale, and the small updates
 // of an open table's data.
 #include "mesa/controller_mesa.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "domain/controllers/fiscal_controllers.h"
 #include "domain/estoque/estoque.h"
@@ -80,9 +81,9 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::fecharTravada(int CodMesa, int CodP
     return r;
 }
 
-QString TextoCancelarComPagamentos(const QString& TipoMesa) {
-    return QStringLiteral("Já foram informados pagamentos. Para cancelar a %1, exclua os pagamentos.")
-        .arg(TipoMesa.toLower());
+erros::FraseSistema TextoCancelarComPagamentos(const QString& TipoMesa) {
+    return erros::Frase("Já foram informados pagamentos. Para cancelar a {tipo}, exclua os pagamentos.",
+                        {{"tipo", TipoMesa.toLower()}});
 }
 
 bool TController_Mesa::PedidoComPagamentos(int CodPedido) {
@@ -101,17 +102,15 @@ bool TController_Mesa::CancelarMesa(int CodMesa, const QString& Motivo, bool Lev
             auto mesa = CarregarMesa(CodMesa);
             const int codPedido = mesa->Codpedido;
             if (mesa->Codmesa != CodMesa || codPedido <= 0)
-                throw std::runtime_error((QStringLiteral("Esta ") + m_ctx.TipoMesa +
-                                          QStringLiteral(" não tem pedido aberto: atualize a lista."))
-                                             .toStdString());
+                throw erros::ErroOperador("Esta {tipo} não tem pedido aberto: atualize a lista.", {{"tipo", m_ctx.TipoMesa}});
             TravarPedidos(m_c, {codPedido});
             auto pedido = CarregarPedido(codPedido);
             if (pedido->Fechado || pedido->Cancelado)
-                throw std::runtime_error(conferirPedidoAberto(codPedido, CodMesa).toStdString());
+                throw erros::ErroOperador(conferirPedidoAberto(codPedido, CodMesa));
             // Read under the locks: money received stays with an open bill
             // until its payments are deleted (and handed back) on purpose.
             if (PedidoComPagamentos(codPedido))
-                throw std::runtime_error(TextoCancelarComPagamentos(m_ctx.TipoMesa).toStdString());
+                throw erros::ErroOperador(TextoCancelarComPagamentos(m_ctx.TipoMesa));
             LiberarMesa(*mesa);
             pedido->Fechado = true;
             pedido->Cancelado = true;
@@ -132,9 +131,9 @@ bool TController_Mesa::CancelarMesa(int CodMesa, const QString& Motivo, bool Lev
             u.confirmar();
             return true;
         } catch (const std::exception& e) {
-            const QString texto = textoFalha(e);
+            const erros::FraseSistema texto = textoFalha(e);
             if (LevantarErro)
-                throw std::runtime_error(texto.toStdString());
+                throw erros::ErroOperador(texto);
             return false;
         }
     });
@@ -149,25 +148,21 @@ void TController_Mesa::ReabrirMesa(int CodMesa, int CodPedido) {
             auto pedido = CarregarPedido(CodPedido);
             // What the caller was to make sure of is checked again here, under the locks.
             if (mesa->Codmesa != CodMesa)
-                throw std::runtime_error((m_ctx.TipoMesa + QStringLiteral(" não encontrada!")).toStdString());
+                throw erros::ErroOperador("{tipo} não encontrada!", {{"tipo", m_ctx.TipoMesa}});
             if (pedido->CodPedido != CodPedido || CodPedido <= 0)
-                throw std::runtime_error(QStringLiteral("Pedido %1 não encontrado.").arg(CodPedido).toStdString());
+                throw erros::ErroOperador("Pedido {pedido} não encontrado.", {{"pedido", CodPedido}});
             if (mesa->Codpedido > 0 && mesa->Codpedido != CodPedido)
-                throw std::runtime_error((QStringLiteral("Esta ") + m_ctx.TipoMesa +
-                                          QStringLiteral(" já tem outro pedido aberto: feche-o antes de reabrir este."))
-                                             .toStdString());
+                throw erros::ErroOperador("Esta {tipo} já tem outro pedido aberto: feche-o antes de reabrir este.",
+                                          {{"tipo", m_ctx.TipoMesa}});
             const auto r = m_c.executar(
                 QStringLiteral("select exists (select 1 from mesa where codpedido = :p and codmesa <> :m), "
                                "exists (select 1 from juncao_mesa where codpedido_origem = :p and desfeita = false)"),
                 {{QStringLiteral("p"), CodPedido}, {QStringLiteral("m"), CodMesa}});
             if (r.valor(0, 0).toBool())
-                throw std::runtime_error(
-                    (QStringLiteral("Este pedido está aberto em outra ") + m_ctx.TipoMesa + QLatin1Char('.')).toStdString());
+                throw erros::ErroOperador("Este pedido está aberto em outra {tipo}.", {{"tipo", m_ctx.TipoMesa}});
             if (r.valor(0, 1).toBool())
-                throw std::runtime_error(
-                    (QStringLiteral("Este pedido foi juntado a outra ") + m_ctx.TipoMesa +
-                     QStringLiteral(": desfaça a junção em vez de reabrir."))
-                        .toStdString());
+                throw erros::ErroOperador("Este pedido foi juntado a outra {tipo}: desfaça a junção em vez de reabrir.",
+                                          {{"tipo", m_ctx.TipoMesa}});
             mesa->Status = QStringLiteral("ABERTA");
             mesa->Fecharmesa = false;
             mesa->Codpedido = CodPedido;
@@ -192,7 +187,7 @@ void TController_Mesa::ReabrirMesa(int CodMesa, int CodPedido) {
             notificar(CodMesa, CodPedido, QStringLiteral("ABERTURA"));
             u.confirmar();
         } catch (const std::exception& e) {
-            throw std::runtime_error(textoFalha(e).toStdString());
+            throw erros::ErroOperador(textoFalha(e));
         }
     });
 }
@@ -203,7 +198,7 @@ std::unique_ptr<TPedido> TController_Mesa::GerarVendaMesa(int CodCaixa, int CodP
                                                           TProgressoNFCe Progresso) {
     try {
         if (!m_ctx.Venda)
-            throw std::runtime_error("A geração da venda não está disponível neste programa.");
+            throw erros::ErroOperador("A geração da venda não está disponível neste programa.");
         domain::TReservaVendaGerada reserva(m_c);
         bool gerou = false;
         const int codVenda0 = repetir([&]() -> int {
@@ -215,7 +210,7 @@ std::unique_ptr<TPedido> TController_Mesa::GerarVendaMesa(int CodCaixa, int CodP
             TravarMesaEPedido(m_c, CodPedido);
             auto pedido = CarregarPedido(CodPedido);
             if (pedido->CodPedido <= 0 || CodPedido <= 0)
-                throw std::runtime_error(QStringLiteral("Pedido %1 não encontrado.").arg(CodPedido).toStdString());
+                throw erros::ErroOperador("Pedido {pedido} não encontrado.", {{"pedido", CodPedido}});
             const int caixa = CodCaixa >= 1 ? CodCaixa : Configuracao().AppCodCaixa;
             int cod = pedido->CodVenda;
             if (cod > 0) {
@@ -226,9 +221,7 @@ std::unique_ptr<TPedido> TController_Mesa::GerarVendaMesa(int CodCaixa, int CodP
                 }
             } else {
                 if (pedido->Cancelado)
-                    throw std::runtime_error(QStringLiteral("O pedido %1 foi cancelado: ele não gera venda.")
-                                                 .arg(CodPedido)
-                                                 .toStdString());
+                    throw erros::ErroOperador("O pedido {pedido} foi cancelado: ele não gera venda.", {{"pedido", CodPedido}});
                 if (Progresso)
                     Progresso(TEtapaNFCe::enVenda, QStringLiteral("Gerando a venda da mesa"));
                 cod = m_ctx.Venda->GerarVendaMesa(caixa, CodPedido, ManterDatas, ValidarProdutos, Documento, Nome);
@@ -245,7 +238,7 @@ std::unique_ptr<TPedido> TController_Mesa::GerarVendaMesa(int CodCaixa, int CodP
         const auto situacao = gerou ? domain::TSituacaoEmissaoNFCe::seLivre
                                     : domain::TController_NFce(m_c).SituacaoEmissao(codVenda);
         if (situacao == domain::TSituacaoEmissaoNFCe::seEmOutroTerminal)
-            throw std::runtime_error(domain::TextoEmissaoEmOutroTerminal(codVenda).toStdString());
+            throw erros::ErroOperador(domain::TextoEmissaoEmOutroTerminal(codVenda));
         if (Progresso)
             Progresso(TEtapaNFCe::enVenda, QStringLiteral("Venda %1").arg(codVenda));
         auto nfce = m_ctx.Venda->CriarNFCe(MostrarStatus);
@@ -271,7 +264,7 @@ std::unique_ptr<TPedido> TController_Mesa::GerarVendaMesa(int CodCaixa, int CodP
             nfce->Imprimir80C(codVenda);
         return recarregado;
     } catch (const std::exception& e) {
-        throw std::runtime_error(textoFalha(e).toStdString());
+        throw erros::ErroOperador(textoFalha(e));
     }
 }
 

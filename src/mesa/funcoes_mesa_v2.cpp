@@ -241,7 +241,7 @@ bool TFuncoesMesaV2::ImprimirCupomPromocionalMesa(int ACodMesa, const TAvisoV2* 
                    QStringLiteral("enviando para a impressora"));
     try {
         if (!GanchoImprimirCupomPromocional)
-            throw std::runtime_error("A impressão de cupons não está disponível.");
+            throw erros::ErroOperador("A impressão de cupons não está disponível.");
         GanchoImprimirCupomPromocional(mesa->Codpedido, qtd);
     } catch (const std::exception& e) {
         EsconderAguarde();

@@ -1,6 +1,7 @@
 // Launching rows, release to production, references, saved observations and
 // the order's totals.
 #include "mesa/controller_mesa.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "domain/estoque/estoque.h"
 #include "domain/internos/acesso.h"
@@ -32,9 +33,7 @@ constexpr int TamanhoObservacao = 100;
 // pedido.localizacao is varchar(10).
 constexpr int TamanhoLocalizacao = 10;
 
-std::runtime_error erroSimples(const std::exception& e) {
-    return std::runtime_error(internos::textoErro(e).toStdString());
-}
+erros::ErroOperador erroSimples(const std::exception& e) { return erros::ErroOperador(internos::textoErro(e)); }
 } // namespace
 
 bool TController_Mesa::LancarItensMesa(int CodMesa, int CodPedido, ListaItens& Itens, bool LiberarLancados,
@@ -103,9 +102,9 @@ bool TController_Mesa::lancarItensMesa(int CodMesa, int CodPedido, ListaItens& I
                 QStringLiteral(" where p.codpedido = :p for update of p"),
             {{QStringLiteral("m"), CodMesa}, {QStringLiteral("p"), CodPedido}});
         if (r.linhas() == 0 || r.valor(0, 0).toBool() || (CodMesa > 0 && r.valor(0, 1).toInt() != CodPedido))
-            throw std::runtime_error((QStringLiteral("O pedido desta ") + m_ctx.TipoMesa +
-                                      QStringLiteral(" não está mais aberto: atualize a lista e lance os itens de novo."))
-                                         .toStdString());
+            throw erros::ErroOperador(
+                "O pedido desta {tipo} não está mais aberto: atualize a lista e lance os itens de novo.",
+                {{"tipo", m_ctx.TipoMesa}});
         adotarConfiguracao(r, 2);
     }
     gravarLancamento(CodMesa, CodPedido, Itens, LiberarLancados, LiberarOutros, CodMesaOrigem, Cliente, Notificar, {},
@@ -177,9 +176,9 @@ int TController_Mesa::lancarProdutoConferido(int CodMesa, const TLancamentoConfe
                                     QStringLiteral(" where o.codpedido = :p for update of o"),
                                 {{QStringLiteral("p"), Mesa.Codpedido}, {QStringLiteral("produto"), L.CodProduto}});
     if (r.linhas() == 0 || r.valor(0, 0).toBool() || r.valor(0, 1).toBool())
-        throw std::runtime_error((QStringLiteral("O pedido desta ") + m_ctx.TipoMesa +
-                                  QStringLiteral(" não está mais aberto: atualize a lista e lance os itens de novo."))
-                                     .toStdString());
+        throw erros::ErroOperador(
+            "O pedido desta {tipo} não está mais aberto: atualize a lista e lance os itens de novo.",
+            {{"tipo", m_ctx.TipoMesa}});
     adotarConfiguracao(r, ccConfiguracao);
     Mesa.QtdRodizio = r.valor(0, ccQtdRodizio).toInt();
     Mesa.CodVendedor = r.valor(0, ccVendedor).toInt();

@@ -36,6 +36,7 @@ controles::TColor corDe(const QString& hex) { return controles::DeQColor(QColor(
 
 QLabel* rotulo(const QString& texto, int px, const QString& cor, bool semi, QWidget* pai) {
     auto* l = new QLabel(texto, pai);
+    l->setTextFormat(Qt::PlainText); // data shows as written
     QFont f = l->font();
     f.setPixelSize(px);
     if (semi)

@@ -382,6 +382,7 @@ TFCardapioRestV2::TFCardapioRestV2(bd::Conexao& AConexao, QWidget* APai)
     carrinho->addWidget(FListaCarrinho, 1);
     FVazioCarrinho = RotuloDlg(QStringLiteral("<b>Carrinho vazio</b><br>O que você tocar aparece aqui"), 12,
                                QStringLiteral("#5C6470"), false, FListaCarrinho);
+    FVazioCarrinho->setTextFormat(Qt::RichText);
     FVazioCarrinho->setAlignment(Qt::AlignCenter);
     auto* total = new QFrame(Corpo());
     total->setObjectName(QStringLiteral("totalCarrinho"));

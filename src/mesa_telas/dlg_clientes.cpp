@@ -298,6 +298,7 @@ TFClienteItemRestV2::TFClienteItemRestV2(bd::Conexao& AConexao, std::optional<bo
     FLista->setMaximumHeight(468);
     l->addWidget(FLista, 1);
     FVazio = RotuloDlg({}, 13, QStringLiteral("#5C6470"), false, FLista);
+    FVazio->setTextFormat(Qt::RichText);
     FVazio->setAlignment(Qt::AlignCenter);
     FVazio->setWordWrap(true);
     BotaoCancelar()->setToolTip(QStringLiteral("Esc"));
@@ -372,7 +373,8 @@ void TFClienteItemRestV2::Pintar() {
     }
     FLista->setCurrentRow(FRegras.IndiceMarcado());
     FCarregando = carregando;
-    FVazio->setText(QStringLiteral("<b>%1</b><br>%2").arg(FRegras.VazioTitulo(), FRegras.VazioDetalhe()));
+    FVazio->setText(
+        QStringLiteral("<b>%1</b><br>%2").arg(FRegras.VazioTitulo().toHtmlEscaped(), FRegras.VazioDetalhe().toHtmlEscaped()));
     FVazio->setGeometry(FLista->rect().adjusted(8, 8, -8, -8));
     FVazio->setVisible(FLista->count() == 0);
     FNome->setTextoSelo(FRegras.Selo());

@@ -17,6 +17,7 @@ namespace mesalto::mesa_telas {
 
 QLabel* RotuloDlg(const QString& ATexto, int APx, const QString& ACor, bool ASemi, QWidget* APai) {
     auto* l = new QLabel(ATexto, APai);
+    l->setTextFormat(Qt::PlainText); // data shows as written
     QFont f = l->font();
     f.setPixelSize(APx);
     if (ASemi)

@@ -492,7 +492,7 @@ TFReabrirMesaRestV2::TFReabrirMesaRestV2(bd::Conexao& AConexao, int ACodMesa, QW
     ImprimirNFCe = [this](int venda) {
         const auto ctx = mesa::ContextoMesaDoPrograma(FConexao);
         if (!ctx.Venda)
-            throw std::runtime_error("A impressão do cupom fiscal não está disponível neste programa.");
+            throw erros::ErroOperador("A impressão do cupom fiscal não está disponível neste programa.");
         ctx.Venda->CriarNFCe(false)->Imprimir80C(venda);
     };
     auto* colunas = new QHBoxLayout;

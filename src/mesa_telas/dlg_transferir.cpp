@@ -340,6 +340,7 @@ TFTransferirProdutoRestV2::TFTransferirProdutoRestV2(bd::Conexao& AConexao, std:
     l->addWidget(FGrade, 1);
     FVazio = RotuloDlg(QStringLiteral("<b>Nenhuma mesa encontrada</b><br>Limpe a busca para ver todas"), 13,
                        QStringLiteral("#5C6470"), false, FGrade);
+    FVazio->setTextFormat(Qt::RichText);
     FVazio->setAlignment(Qt::AlignCenter);
     // The destination typed on the table dialogs' keypad: it filters the grid,
     // and "Próximo" takes the only table left.

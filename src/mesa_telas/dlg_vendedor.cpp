@@ -443,6 +443,7 @@ TFListaVendedorRestV2::TFListaVendedorRestV2(bd::Conexao& AConexao, QWidget* APa
     FGrade->verticalHeader()->setDefaultSectionSize(40);
     LayoutCorpo()->addWidget(FGrade, 1);
     FVazio = RotuloDlg({}, 13, QStringLiteral("#5C6470"), false, FGrade);
+    FVazio->setTextFormat(Qt::RichText);
     FVazio->setAlignment(Qt::AlignCenter);
     BotaoConfirmar()->hide();
     BotaoCancelar()->setTexto(QStringLiteral("Fechar"));
@@ -506,8 +507,9 @@ void TFListaVendedorRestV2::Filtrar(int ACodLocalizar) {
             atual = i;
     }
     FGrade->setCurrentCell(atual, atual < 0 ? -1 : 1);
-    FVazio->setText(QStringLiteral("<b>%1</b><br>%2").arg(FRegras.VazioTitulo(FBusca->Campo()->text()),
-                                                         FRegras.VazioDetalhe()));
+    // the search typed is data: escaped in the rich text
+    FVazio->setText(QStringLiteral("<b>%1</b><br>%2").arg(FRegras.VazioTitulo(FBusca->Campo()->text()).toHtmlEscaped(),
+                                                         FRegras.VazioDetalhe().toHtmlEscaped()));
     FVazio->setGeometry(FGrade->rect());
     FVazio->setVisible(linhas.isEmpty());
 }

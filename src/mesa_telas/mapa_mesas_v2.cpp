@@ -16,6 +16,7 @@
 #include "shell/aplicacao.h"
 #include "shell/log.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,6 +35,7 @@ namespace {
 
 QLabel* rotulo(QWidget* pai, const char* nome, const QString& estilo = {}) {
     auto* l = new QLabel(pai);
+    l->setTextFormat(Qt::PlainText); // data shows as written
     l->setObjectName(QLatin1String(nome));
     if (!estilo.isEmpty())
         l->setStyleSheet(estilo);
@@ -56,6 +58,7 @@ public:
 
 QLabel* rotuloQuebra(QWidget* pai, const char* nome, const QString& estilo = {}) {
     auto* l = new TRotuloQuebraV2(pai);
+    l->setTextFormat(Qt::PlainText); // data shows as written
     l->setObjectName(QLatin1String(nome));
     if (!estilo.isEmpty())
         l->setStyleSheet(estilo);
@@ -127,6 +130,12 @@ TMapaMesasV2::TMapaMesasV2(mesa::TDMRestauranteV2& ADM, QWidget* AParent) : QWid
     }
     FBotoes[0]->setChecked(true);
     colMapa->addLayout(linhaBusca);
+    lblDesatualizado = rotulo(ptMesas, "lblDesatualizado",
+                              QStringLiteral("background: #FCE8C8; color: #6B3A00; border: 1px solid #E8B060;"
+                                             " border-radius: 6px; padding: 4px 8px; font-weight: bold"));
+    lblDesatualizado->setWordWrap(true);
+    lblDesatualizado->hide();
+    colMapa->addWidget(lblDesatualizado);
     lstMesas = new controles::TListaCardsC(ptMesas);
     lstMesas->setObjectName(QStringLiteral("lstMesas"));
     lstMesas->setPreset(controles::prGrade);
@@ -480,8 +489,15 @@ void TMapaMesasV2::agendarTempos() {
 
 void TMapaMesasV2::AjustarCampoLancamento() {
     const bool pode = PodeLancarAgora();
+    const bool fechaComFoco = !pode && FSemDados && edBusca->isEnabled() && edBusca->Focused();
     edBusca->setEnabled(pode);
     btCardapio->setEnabled(pode);
+    if (fechaComFoco) {
+        FDevolverFoco = true;
+        FFocoAoFechar = QApplication::focusWidget();
+    } else if (pode && std::exchange(FDevolverFoco, false) && !QApplication::activeModalWidget() &&
+               QApplication::focusWidget() == FFocoAoFechar.data())
+        edBusca->SetFocus();
     if (FMesaNaTelaTravada)
         edBusca->setTextHint(QStringLiteral("mesa com a conta pedida"));
     else if (FMesaNaTelaAberta)
@@ -562,8 +578,34 @@ void TMapaMesasV2::mostrarSemDados(bool ASemDados, bool ASemConexao) {
         return;
     FSemDados = ASemDados;
     FSemConexao = ASemDados && (ASemConexao || FDM.Conexao().perdida());
+    if (ASemDados && FDM.QMesas.Active()) {
+        // The last good board stays, marked stale with the time it was read:
+        // its figures are the last known, never zeros standing for them.
+        lblDesatualizado->setText(
+            (FSemConexao ? QStringLiteral("Mapa de mesas das %1, desatualizado: sem conexão com o banco de dados.")
+                         : QStringLiteral("Mapa de mesas das %1, desatualizado: a última leitura falhou."))
+                .arg(FLidoEm.isValid() ? FLidoEm.toString(QStringLiteral("HH:mm:ss")) : QStringLiteral("--:--:--")) +
+            QStringLiteral(" Ele se atualiza sozinho quando a conexão voltar."));
+        if (lblDesatualizado->isHidden())
+            shell::GravarLog(QStringLiteral("TMapaMesasV2"),
+                             QStringLiteral("Mapa de mesas mantido, desatualizado (%1): %2.")
+                                 .arg(FSemConexao ? QStringLiteral("sem conexão") : QStringLiteral("leitura falhou"),
+                                      TextoDasFiguras()));
+        lblDesatualizado->show();
+        AjustarCampoLancamento();
+        return;
+    }
+    const bool voltou = !lblDesatualizado->isHidden() && !ASemDados;
+    lblDesatualizado->hide();
+    if (voltou) {
+        // the end of a failure, for whoever reads the log afterwards; the
+        // launch field opens again for the table on screen
+        shell::GravarLog(QStringLiteral("TMapaMesasV2"),
+                         QStringLiteral("Mapa de mesas lido de novo depois da falha: %1.").arg(TextoDasFiguras()));
+        AjustarCampoLancamento();
+    }
     if (ASemDados) {
-        // The rows read before are no longer shown: the list empties.
+        // No good board read yet: the list empties and names why.
         FDM.QMesas.Close();
         lstMesas->setTextoVazio(FSemConexao ? QString::fromUtf8(bd::MensagemSemConexao)
                                                         : QStringLiteral("Não foi possível ler as mesas"));
@@ -593,8 +635,9 @@ void TMapaMesasV2::AbrirMapa() {
             throw;
         }
     }
-    mostrarSemDados(false);
+    FLidoEm = Agora();
     AtualizarContadoresMapa();
+    mostrarSemDados(false);
     AtualizarPillMapa();
     ajustarAlturaDosCards();
     lerTemposDosCards(false);
@@ -625,6 +668,7 @@ void TMapaMesasV2::RecarregarMapa(bool AForcarConsumo) {
 }
 
 bool TMapaMesasV2::aplicar(mesa::TQuadroLidoV2& ALido, bool AForcado) {
+    FLidoEm = Agora();
     const bool mudou = AForcado || FSemDados || !FDM.QMesas.Active() || ALido.Assinatura != FAssinaturaQuadro ||
                        ALido.ComConsumo;
     FAssinaturaQuadro = ALido.Assinatura;
@@ -847,6 +891,14 @@ void TMapaMesasV2::preencher(const mesa::TTextosMesaNaTela& t, bool AComMesa) {
 }
 
 void TMapaMesasV2::LimparMesaSelecionada() { preencher(mesa::TextosSemMesa(), false); }
+
+QString TMapaMesasV2::TextoDasFiguras() {
+    QStringList t;
+    for (int i = 0; i < 4; ++i)
+        t << FBotoes[i]->text().simplified();
+    return t.join(QStringLiteral(", ")) + QStringLiteral(", ") + ptMesas->InfoValor() + QLatin1Char(' ') +
+           ptMesas->Info();
+}
 
 void TMapaMesasV2::AtualizarContadoresMapa() {
     auto& q = FDM.QMesas;

@@ -13,6 +13,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -51,10 +52,20 @@ public:
     // The launch controls follow the table on screen (open and not locked).
     void AjustarCampoLancamento();
     bool PodeLancarAgora() const { return FMesaNaTelaAberta && !FMesaNaTelaTravada && !FSemDados; }
-    // After a reading of the board failed and left its rows unread: no card
-    // and no table on screen, the map names the lost connection, until a
-    // reading succeeds again.
+    // After a reading of the board failed: the board is not current until a
+    // reading succeeds again (the commands on it say so, nothing launches).
+    // The last good board stays on screen marked stale, with the time it was
+    // read (Desatualizado); with none read yet the map is empty and names the
+    // lost connection.
     bool SemDados() const { return FSemDados; }
+    // ... and what is shown is the last good board, marked stale.
+    bool Desatualizado() const { return FSemDados && FDM.QMesas.Active(); }
+    // The mark over a stale board (hidden while the board is current).
+    QLabel* RotuloDesatualizado() const { return lblDesatualizado; }
+    // The counters and the hall's total as shown ("Todas 20, Ocupadas 1,
+    // Conta 0, Livres 19, R$ 7,70 em aberto no salão"); the log gets it when a
+    // reading succeeds again after a failure.
+    QString TextoDasFiguras();
     // ... because the link to the server is gone.
     bool SemConexao() const { return FSemDados && FSemConexao; }
     // What a command on the board answers meanwhile.
@@ -167,6 +178,12 @@ private:
     controles::TEditC* edBusca;
     controles::TBotaoFocoC* btCardapio;
     TLimitesSemPedirV2 FLimites;
+    QLabel* lblDesatualizado = nullptr;
+    QDateTime FLidoEm; // when the board on screen was read
+    // The launch field had the keyboard when a failure shut it: it gets it
+    // back when it opens again, unless the keyboard went elsewhere meanwhile.
+    bool FDevolverFoco = false;
+    QPointer<QWidget> FFocoAoFechar;
     QLabel *lblSelNumero, *bdgSelEstado, *lblSelAbertura, *lblSelGarcom, *lblSelPessoas, *lblSelTotal,
         *lblSelPorPessoa, *lblTotProdutos, *lblTotItens, *lblTotServicoRotulo, *lblTotServico, *lblTotComissao;
     mesa::TFiltroMesasV2 FFiltro = mesa::TFiltroMesasV2::fmTodas;

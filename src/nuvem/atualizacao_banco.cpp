@@ -1,4 +1,5 @@
 #include "nuvem/atualizacao_banco.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "plataforma/bd/script.h"
 #include "shell/log.h"
@@ -85,9 +86,8 @@ void exigirNumerosUnicos(const std::vector<PassoAtualizacao>& passos) {
     for (const PassoAtualizacao& p : passos) {
         auto [it, novo] = vistos.emplace(p.numero, p.nome);
         if (!novo)
-            throw std::runtime_error(("dois passos de atualização com o número " + QString::number(p.numero) + ": " +
-                                      it->second + " e " + p.nome + "; nenhum passo foi aplicado")
-                                         .toStdString());
+            throw erros::ErroOperador("dois passos de atualização com o número {numero}: {um} e {outro}; nenhum passo foi aplicado",
+                                      {{"numero", p.numero}, {"um", it->second}, {"outro", p.nome}});
     }
 }
 
@@ -168,8 +168,7 @@ std::optional<int> lerVersaoBanco(bd::Conexao& c) {
     if (!existe.unicoValor().toBool()) {
         if (contarTabelas(c) == 0)
             return std::nullopt;
-        throw std::runtime_error("O banco de dados tem tabelas, mas não a tabela configuracao: "
-                                 "não parece ser um banco do sistema.");
+        throw erros::ErroOperador("O banco de dados tem tabelas, mas não a tabela configuracao: não parece ser um banco do sistema.");
     }
     auto r = c.executar(QStringLiteral("select versaobanco from configuracao order by codconfiguracao limit 1"));
     if (r.linhas() == 0 || r.ehNulo(0, 0))
@@ -180,7 +179,7 @@ std::optional<int> lerVersaoBanco(bd::Conexao& c) {
     bool ok = false;
     const int v = t.toInt(&ok);
     if (!ok)
-        throw std::runtime_error(("configuracao.versaobanco não é um número: '" + t + "'").toStdString());
+        throw erros::ErroOperador("configuracao.versaobanco não é um número: '{versao}'", {{"versao", t}});
     return v;
 }
 
@@ -272,7 +271,7 @@ ResultadoAtualizacao atualizarBanco(bd::Conexao& c, const std::vector<ScriptEsqu
                         c.executarPosicional(comandos[i], {});
                     } catch (const bd::ErroBD& e) {
                         falhou({-1, s.nome, i, comandos[i], e.sqlstate(), e.mensagem(), false});
-                        throw std::runtime_error(("o esquema base não pôde ser criado (" + s.nome + ")").toStdString());
+                        throw erros::ErroOperador("o esquema base não pôde ser criado ({arquivo})", {{"arquivo", s.nome}});
                     }
                 }
             }
@@ -335,10 +334,10 @@ void construirBancoDeDb(bd::Conexao& c, const QString& pastaDb) {
     };
     const auto r = atualizarBanco(c, base, passos, obs);
     if (!primeira.isEmpty())
-        throw std::runtime_error(("esquema de db/: " + primeira).toStdString());
+        throw std::runtime_error(("db/: " + primeira).toStdString());
     if (r.situacao != ResultadoAtualizacao::Situacao::Atualizado &&
         r.situacao != ResultadoAtualizacao::Situacao::EmDia)
-        throw std::runtime_error(("esquema de db/: " + r.erro).toStdString());
+        throw std::runtime_error(("db/: " + r.erro).toStdString());
 }
 
 } // namespace mesalto::nuvem

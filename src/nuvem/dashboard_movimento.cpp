@@ -1,4 +1,5 @@
 #include "nuvem/dashboard_movimento.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -12,10 +13,10 @@ void TDashboardMovimentoPayload::Parse(const QString& texto) {
     try {
         j = Json::parse(texto.toStdString());
     } catch (const nlohmann::json::exception&) {
-        throw std::runtime_error("JSON do dashboard invalido");
+        throw erros::ErroOperador("JSON do dashboard invalido");
     }
     if (!j.is_object())
-        throw std::runtime_error("Payload do dashboard deve ser um objeto JSON");
+        throw erros::ErroOperador("Payload do dashboard deve ser um objeto JSON");
     if (j.contains("movimento")) {
         DeJson(j);
         return;
@@ -35,10 +36,10 @@ QString TDashboardMovimentoPayload::ToEnvioJSON() const {
     try {
         j = Json::parse(ToJSON().toStdString());
     } catch (const nlohmann::json::exception&) {
-        throw std::runtime_error("Falha ao serializar payload do dashboard");
+        throw erros::ErroOperador("Falha ao serializar payload do dashboard");
     }
     if (!j.is_object())
-        throw std::runtime_error("Payload do dashboard deve ser um objeto JSON");
+        throw erros::ErroOperador("Payload do dashboard deve ser um objeto JSON");
     static const char* const internosCabecalho[] = {
         "id", "empresa_id", "status_fila", "tentativas", "ultima_tentativa_em", "proxima_tentativa_em",
         "enviado_em", "ultimo_erro", "payload_json", "created_at", "updated_at"};

@@ -1,4 +1,5 @@
 #include "nuvem/dashboard_retratos.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "domain/controllers/cliente.h"
 #include "domain/controllers/pessoas.h"
@@ -180,7 +181,7 @@ std::unique_ptr<TDashboardMovimentoPayload> MontarRetratoMesa(bd::Conexao& conn,
     }
     auto pedido = cm.CarregarPedido(CodPedido);
     if (!pedido || pedido->CodPedido < 1)
-        throw std::runtime_error("Pedido da mesa nao localizado para dashboard");
+        throw erros::ErroOperador("Pedido da mesa nao localizado para dashboard");
     const auto itens = cm.CarregarItensPedido(CodPedido, true, true);
     const auto pagamentos = cm.CarregarPagamentosParciais(CodPedido, true);
 
@@ -295,7 +296,7 @@ std::unique_ptr<TDashboardMovimentoPayload> MontarRetratoEntrega(bd::Conexao& co
     entrega::TController_Entrega ce(conn);
     auto ent = ce.Get(CodEntrega);
     if (!ent || ent->Codentrega < 1)
-        throw std::runtime_error("Entrega nao localizada para dashboard");
+        throw erros::ErroOperador("Entrega nao localizada para dashboard");
     const auto itens = ce.ListarProdutos(CodEntrega, true, true);
     const auto pagamentos = ce.ListarPagamentosParciais(CodEntrega, true);
     const auto& en = *ent;
@@ -485,7 +486,7 @@ std::unique_ptr<TDashboardMovimentoPayload> MontarRetratoVendaPdv(bd::Conexao& c
                                                                   const TContextoRetrato& ctx) {
     auto venda = domain::TController_Venda(conn).Buscar(CodVenda);
     if (!venda || venda->Codvenda < 1)
-        throw std::runtime_error("Venda PDV nao localizada para dashboard");
+        throw erros::ErroOperador("Venda PDV nao localizada para dashboard");
     const auto& v = *venda;
     const auto itens = domain::TController_ProdutoVenda(conn).ListarPorVenda(CodVenda, true);
     const auto pagamentos = domain::TController_PgtoVenda(conn).ListarPorVenda(CodVenda, true);

@@ -1,4 +1,5 @@
 #include "nuvem/dashboard_store.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "orm/dao.h"
 #include "shell/dm1.h"
@@ -85,12 +86,12 @@ std::unique_ptr<TDashboardMovimento> TController_DashboardMovimento::BuscarExist
 
 void TController_DashboardMovimento::GravarPayload(TDashboardMovimentoPayload* payload, int empresaId) {
     if (!payload)
-        throw std::runtime_error("Payload do dashboard nao informado");
+        throw erros::ErroOperador("Payload do dashboard nao informado");
     if (!payload->Movimento)
-        throw std::runtime_error("Cabecalho do movimento nao informado");
+        throw erros::ErroOperador("Cabecalho do movimento nao informado");
     shell::TDM1* dm = shell::DM1();
     if (!dm)
-        throw std::runtime_error("Conexao com o banco de dados nao disponivel");
+        throw erros::ErroOperador("Conexao com o banco de dados nao disponivel");
     bd::Conexao conn(dm->GetConn().parametros());
     GravarPayload(conn, payload, empresaId);
 }
@@ -98,9 +99,9 @@ void TController_DashboardMovimento::GravarPayload(TDashboardMovimentoPayload* p
 void TController_DashboardMovimento::GravarPayload(bd::Conexao& conn, TDashboardMovimentoPayload* payload,
                                                    int empresaId) {
     if (!payload)
-        throw std::runtime_error("Payload do dashboard nao informado");
+        throw erros::ErroOperador("Payload do dashboard nao informado");
     if (!payload->Movimento)
-        throw std::runtime_error("Cabecalho do movimento nao informado");
+        throw erros::ErroOperador("Cabecalho do movimento nao informado");
     TDashboardMovimento& m = *payload->Movimento;
 
     bd::Transacao t(conn);
@@ -141,7 +142,7 @@ void TController_DashboardMovimento::GravarPayload(bd::Conexao& conn, TDashboard
     const QString texto = payload->ToJSON();
 
     if (m.Chave_integracao.trimmed().isEmpty())
-        throw std::runtime_error("Chave de integracao do dashboard nao informada");
+        throw erros::ErroOperador("Chave de integracao do dashboard nao informada");
     m.Empresa_id = empresaId;
     m.Payload_json = texto;
     m.Status_fila = QStringLiteral("PENDENTE");

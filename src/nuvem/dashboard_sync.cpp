@@ -1,4 +1,5 @@
 #include "nuvem/dashboard_sync.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "nuvem/dashboard_store.h"
 #include "orm/valores.h"
@@ -78,7 +79,7 @@ std::unique_ptr<bd::Conexao> novaConexaoWorker() {
         p = estado().parametros;
     }
     if (!p)
-        throw std::runtime_error("Configuracao de conexao do dashboard nao informada");
+        throw erros::ErroOperador("Configuracao de conexao do dashboard nao informada");
     auto c = std::make_unique<bd::Conexao>(*p);
     return c;
 }
@@ -244,20 +245,22 @@ void RegistrarFalhaDashboard(const QString& contexto, const QString& mensagem) {
 }
 
 namespace {
-QString chaveArmazenada(bd::Conexao& conn) {
-    const auto r =
-        conn.executar(QStringLiteral("select apikeydashboard from configuracao2 order by codconfiguracao limit 1"));
+// The stored key and its row's key.
+std::pair<QString, QString> chaveArmazenada(bd::Conexao& conn) {
+    const auto r = conn.executar(
+        QStringLiteral("select apikeydashboard, codconfiguracao from configuracao2 order by codconfiguracao limit 1"));
     if (r.linhas() == 0 || r.ehNulo(0, 0))
         return {};
-    return r.valor(0, 0).toString().trimmed();
+    return {r.valor(0, 0).toString().trimmed(), r.valor(0, 1).toString()};
 }
 } // namespace
 
 QString ChaveApiDashboard(bd::Conexao& conn) {
-    return orm::AbrirSegredoDaColuna(chaveArmazenada(conn), QStringLiteral("apikeydashboard")).trimmed();
+    const auto [armazenada, linha] = chaveArmazenada(conn);
+    return orm::AbrirSegredoDaColuna(armazenada, QStringLiteral("apikeydashboard"), linha).trimmed();
 }
 
-bool TemChaveApiDashboard(bd::Conexao& conn) { return !chaveArmazenada(conn).isEmpty(); }
+bool TemChaveApiDashboard(bd::Conexao& conn) { return !chaveArmazenada(conn).first.isEmpty(); }
 
 // A queue item (TDashboardEnfileiramentoItem) is a row of dashboard_retrato_pendente.
 void EnfileirarRetrato(bd::Conexao& conn, std::unique_ptr<TDashboardMovimentoPayload>& payload, int empresaId,

@@ -1,4 +1,5 @@
 #include "nuvem/passos.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,7 @@ namespace {
 QString lerTexto(const QString& caminho) {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(("não foi possível ler " + caminho).toStdString());
+        throw erros::ErroOperador("não foi possível ler {caminho}", {{"caminho", caminho}});
     QByteArray b = f.readAll();
     if (b.startsWith("\xEF\xBB\xBF"))
         b.remove(0, 3);
@@ -41,16 +42,15 @@ std::vector<PassoAtualizacao> lerPassos(const QString& pasta) {
         const QString nome = QFileInfo(c).fileName();
         const int n = numeroDoPasso(nome);
         if (n < 0)
-            throw std::runtime_error(("passo de atualização com nome fora do padrão NNNN_descricao.sql: " + nome)
-                                         .toStdString());
+            throw erros::ErroOperador("passo de atualização com nome fora do padrão NNNN_descricao.sql: {nome}",
+                                      {{"nome", nome}});
         r.push_back({n, nome, lerTexto(c)});
     }
     std::stable_sort(r.begin(), r.end(), [](const auto& a, const auto& b) { return a.numero < b.numero; });
     for (size_t i = 1; i < r.size(); ++i)
         if (r[i].numero == r[i - 1].numero)
-            throw std::runtime_error(("dois passos de atualização com o número " + QString::number(r[i].numero) +
-                                      ": " + r[i - 1].nome + " e " + r[i].nome)
-                                         .toStdString());
+            throw erros::ErroOperador("dois passos de atualização com o número {numero}: {um} e {outro}",
+                                      {{"numero", r[i].numero}, {"um", r[i - 1].nome}, {"outro", r[i].nome}});
     return r;
 }
 

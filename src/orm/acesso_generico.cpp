@@ -42,6 +42,7 @@ void MapaResultado::Preencher(int linha, TqvEntidade& e) const {
     for (const Par& par : m_pares)
         SetValorDoCampo(par.flags, CampoDataset{par.nome, par.tipo, m_r.valor(linha, par.coluna)},
                         *par.prop, e);
+    AbrirSegredosDaEntidade(e);
 }
 
 QString Select(const TqvMetadados& m, const QStringList& propriedades) {

@@ -109,7 +109,7 @@ void EntityToDataSet(const TqvMetadados& m, bool Pg, Consulta& q, const TqvEntid
             else if (t == QMetaType::Bool && !v.toBool() && p.IsBooleanFalseNull())
                 v = QVariant();
         }
-        v = ValorDeColunaBinaria(p, Pg, v);
+        v = ValorDeColunaBinaria(p, Pg, v, &e);
         // "No value" is written as NULL on a new row too, as the statement
         // inserts do: a column default may mean something else (an order
         // item's NULL print state is "held", its default "send").

@@ -90,6 +90,7 @@ void PlanoLeitura::preencher(const Consulta& q, TqvEntidade& e) {
     for (auto& c : m_colunas)
         if (!r || c.leitor == Leitor::Geral || !direto(*r, linha, c, e))
             geral(q, r, linha, c, e);
+    AbrirSegredosDaEntidade(e);
 }
 
 // False leaves the cell to the general way (text in an unusual form, a

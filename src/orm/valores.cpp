@@ -270,18 +270,50 @@ void VariantParaNullable(const TqvPropriedade& p, TqvEntidade& instancia, const 
     });
 }
 
-QString SelarSegredoDaColuna(const QString& texto, const QString& coluna) {
-    return texto.isEmpty() || !CifrarSegredoOrm ? texto : CifrarSegredoOrm(texto, coluna);
+QString SelarSegredoDaColuna(const QString& texto, const QString& coluna, const QString& linha) {
+    return texto.isEmpty() || !CifrarSegredoOrm ? texto : CifrarSegredoOrm(texto, coluna, linha);
 }
 
-QString AbrirSegredoDaColuna(const QString& armazenado, const QString& coluna) {
-    return armazenado.isEmpty() || !AbrirSegredoOrm ? armazenado : AbrirSegredoOrm(armazenado, coluna);
+QString AbrirSegredoDaColuna(const QString& armazenado, const QString& coluna, const QString& linha) {
+    return armazenado.isEmpty() || !AbrirSegredoOrm ? armazenado : AbrirSegredoOrm(armazenado, coluna, linha);
 }
 
-QVariant ValorDeColunaBinaria(const TqvPropriedade& prop, bool Pg, const QVariant& valor) {
+QString LinhaDoSegredo(const TqvEntidade& e) {
+    for (const auto& p : e.metadados().Propriedades)
+        if (p.IsPKPg() && p.GetNomeCampoTabela(true, false) != QLatin1String("empresa_id"))
+            return ObterValor(p, &e).toString();
+    return {};
+}
+
+void AbrirSegredosDaEntidade(TqvEntidade& e) {
+    if (!AbrirSegredoOrm)
+        return;
+    QString linha;
+    bool linhaLida = false;
+    for (const auto& p : e.metadados().Propriedades) {
+        if (!p.IsCifrado() || p.Tipo != TipoValor::String)
+            continue;
+        auto& v = *static_cast<QString*>(p.Endereco(e));
+        if (v.isEmpty())
+            continue;
+        if (!linhaLida) {
+            linha = LinhaDoSegredo(e);
+            linhaLida = true;
+        }
+        v = AbrirSegredoDaColuna(v, p.GetNomeCampoPg(), linha);
+    }
+}
+
+QVariant ValorDeColunaBinaria(const TqvPropriedade& prop, bool Pg, const QVariant& valor, const TqvEntidade* linha) {
     if (prop.IsCifrado() && valor.typeId() == QMetaType::QString && !valor.toString().isEmpty() &&
-        CifrarSegredoOrm)
-        return QVariant(SelarSegredoDaColuna(valor.toString(), prop.GetNomeCampoPg()));
+        CifrarSegredoOrm) {
+        // Bound to its row: without the row's key it would open nowhere.
+        const QString chave = linha ? LinhaDoSegredo(*linha) : QString();
+        if (chave.isEmpty() || chave == QLatin1String("0"))
+            throw ErroOrm(QStringLiteral("O segredo da coluna %1 só é gravado numa linha que já tem a sua chave")
+                              .arg(prop.GetNomeCampoPg()));
+        return QVariant(SelarSegredoDaColuna(valor.toString(), prop.GetNomeCampoPg(), chave));
+    }
     const bool foto = prop.IsFotoBytea();
     if ((!foto && !prop.IsPfx(Pg)) || valor.typeId() != QMetaType::QString)
         return valor;
@@ -302,8 +334,8 @@ void SetValorDoCampo(const FlagsCampo& flags, const CampoDataset& campo, const T
                      TqvEntidade& instancia) {
     void* e = prop.Endereco(instancia);
     if (flags.cifrado && prop.Tipo == TipoValor::String) {
-        const QString armazenado = campo.texto();
-        *static_cast<QString*>(e) = AbrirSegredoDaColuna(armazenado, prop.GetNomeCampoPg());
+        // the stored form until the whole row is read (AbrirSegredosDaEntidade)
+        *static_cast<QString*>(e) = campo.texto();
         return;
     }
     if (flags.nullable) {

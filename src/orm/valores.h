@@ -50,9 +50,16 @@ struct FlagsCampo {
 //
 // The same for a statement written by hand on a secret column: the value to
 // bind, and the clear text of what was read (unchanged while nothing is
-// installed, and for empty values).
-QString SelarSegredoDaColuna(const QString& texto, const QString& coluna);
-QString AbrirSegredoDaColuna(const QString& armazenado, const QString& coluna);
+// installed, and for empty values). `linha` is the row's key as text (empty
+// for a config row, which `coluna` names whole): a value is bound to its row.
+QString SelarSegredoDaColuna(const QString& texto, const QString& coluna, const QString& linha);
+QString AbrirSegredoDaColuna(const QString& armazenado, const QString& coluna, const QString& linha);
+// The row's key of `e` as its secrets are bound to it (its PostgreSQL key as text).
+QString LinhaDoSegredo(const TqvEntidade& e);
+// Opens the Cifrado properties of an entity whose row was just read (they
+// hold the stored form until then): called once the whole row is set, so the
+// row's key is known.
+void AbrirSegredosDaEntidade(TqvEntidade& e);
 
 // Sets the property from the column's current value (image columns give
 // their Base64 text, certificate columns their bytes as Latin-1 text).
@@ -67,10 +74,13 @@ void SetValorDoCampo(const FlagsCampo& flags, const CampoDataset& campo, const T
 // what was written: FotoBytea text gives the bytes its Base64 decodes to
 // (characters outside the alphabet skipped; NULL when the text is empty); the
 // dialect's PfxPg/PfxMy text gives its characters as bytes, one byte each
-// (Latin-1); a Cifrado text its sealed form (CifrarSegredoOrm). NULL stays
-// NULL; other properties and values that are not text come back unchanged. Every value the framework binds or writes into a
-// record passes here.
-QVariant ValorDeColunaBinaria(const TqvPropriedade& prop, bool Pg, const QVariant& valor);
+// (Latin-1); a Cifrado text its sealed form (CifrarSegredoOrm), bound to the
+// row of `linha` (the entity written: a secret is written with its row only,
+// and a row whose key is not known yet is refused with ErroOrm). NULL stays
+// NULL; other properties and values that are not text come back unchanged.
+// Every value the framework binds or writes into a record passes here.
+QVariant ValorDeColunaBinaria(const TqvPropriedade& prop, bool Pg, const QVariant& valor,
+                              const TqvEntidade* linha = nullptr);
 
 // Sets the property from a variant (spreadsheet cell, JSON value). Any
 // failure throws ErroOrm "Erro no SetValue() da propriedade [Name]\r\n<cause>".

@@ -265,7 +265,7 @@ QVariant ValorParaVariant(const TqvPropriedade& p, const TqvEntidade& e, bool Pg
         if (!binaria)
             s = CortarParaColuna(p, s);
         if (!(s.isEmpty() && p.IsVazioNull()))
-            r = ValorDeColunaBinaria(p, Pg, s);
+            r = ValorDeColunaBinaria(p, Pg, s, &e);
         break;
     }
     }

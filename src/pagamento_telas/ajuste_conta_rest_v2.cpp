@@ -39,6 +39,7 @@ QColor corDoAlvo(TAlvoAjusteRestV2 a) {
 
 QLabel* rotulo(const QString& t, int px, const QColor& c, bool negrito, QWidget* pai) {
     auto* l = new QLabel(t, pai);
+    l->setTextFormat(Qt::PlainText); // data shows as written
     QFont f = l->font();
     f.setPixelSize(px);
     f.setBold(negrito);

@@ -28,6 +28,7 @@ QColor cor(const char* nome, controles::TColor padrao) {
 
 QLabel* rotulo(const QString& t, int px, const QColor& c, bool negrito, QWidget* pai) {
     auto* l = new QLabel(t, pai);
+    l->setTextFormat(Qt::PlainText); // data shows as written
     QFont f = l->font();
     f.setPixelSize(px);
     f.setBold(negrito);

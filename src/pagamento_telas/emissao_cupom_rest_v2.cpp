@@ -112,6 +112,7 @@ QColor corDaVista(const QString& c) {
 
 QLabel* rotulo(int px, bool negrito, QWidget* pai) {
     auto* l = new QLabel(pai);
+    l->setTextFormat(Qt::PlainText); // data shows as written
     QFont f = l->font();
     f.setPixelSize(px);
     f.setBold(negrito);

@@ -1,4 +1,5 @@
 #include "pagamento_telas/ligacao_pagamento.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "controles/foundation/digitar_texto_touch.h"
 #include "entrega/controller_entrega.h"
@@ -116,19 +117,21 @@ mesa::TContextoMesa contextoNaTela(const std::function<mesa::TContextoMesa()>& f
     if (!qApp || QThread::currentThread() == qApp->thread())
         return f();
     mesa::TContextoMesa ctx;
-    QString erro;
+    // the failure itself, so its kind (a sentence of the system, a database
+    // error) decides what the operator reads on the calling thread too
+    std::exception_ptr erro;
     QMetaObject::invokeMethod(
         qApp,
         [&] {
             try {
                 ctx = f();
-            } catch (const std::exception& e) {
-                erro = QString::fromUtf8(e.what());
+            } catch (...) {
+                erro = std::current_exception();
             }
         },
         Qt::BlockingQueuedConnection);
-    if (!erro.isEmpty())
-        throw std::runtime_error(erro.toStdString());
+    if (erro)
+        std::rethrow_exception(erro);
     return ctx;
 }
 
@@ -204,8 +207,9 @@ TImpressorCupomV2 ImpressorCupomDoPrograma(bd::Conexao& c, nfce::ligacao::Opcoes
         QString motivo;
         nfe.AoMensagem = [&motivo](const QString& m) { motivo = m; };
         nfe.Imprimir80C(ACodVenda);
+        // Imprimir80C tells only sentences of its own
         if (!motivo.isEmpty())
-            throw std::runtime_error(motivo.toStdString());
+            throw erros::ErroOperador("{motivo}", {{"motivo", motivo}});
         return fila;
     };
 }

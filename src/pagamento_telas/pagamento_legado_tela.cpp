@@ -45,6 +45,7 @@ constexpr int LarguraPagamento = 539;
 
 QLabel* rotulo(const QString& t, QWidget* pai, bool negrito = false) {
     auto* l = new QLabel(t, pai);
+    l->setTextFormat(Qt::PlainText); // data shows as written
     if (negrito) {
         QFont f = l->font();
         f.setBold(true);

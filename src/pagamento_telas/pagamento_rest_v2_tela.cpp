@@ -64,6 +64,7 @@ QColor corMuted() { return corTema("TextoMuted", controles::RGBCor(128, 128, 128
 QColor corZero() { return corTema("TextoDesabilitado", controles::RGBCor(192, 192, 192)); }
 
 QLabel* estilizar(QLabel* l, int px, const QColor& cor, bool negrito) {
+    l->setTextFormat(Qt::PlainText); // data shows as written (a name with markup too)
     QFont f = l->font();
     f.setPixelSize(px);
     f.setBold(negrito);

@@ -355,7 +355,7 @@ bool TRegrasEmissaoCupomRestV2::ImprimirCupom(QString& AAviso) {
         return false;
     try {
         if (!ImpressorCupomV2)
-            throw std::runtime_error("Nenhuma impressora de conta configurada para o cupom.");
+            throw erros::ErroOperador("Nenhuma impressora de conta configurada para o cupom.");
         const QString impressora = ImpressorCupomV2(FRetorno.CodVenda);
         AAviso = impressora.isEmpty() ? QString::fromUtf8("Cupom enviado para a impressão.")
                                       : QStringLiteral("Cupom impresso na ") + impressora + QStringLiteral(".");

@@ -142,7 +142,7 @@ QString ConverterFormulaRelatorio(const CampoRelatorio& coluna, const std::vecto
         relatorio::Expressao::analisar(f);
     } catch (const relatorio::ErroExpressao& e) {
         throw ErroRelatorioUsuario(
-            QStringLiteral("Campo calculado %1: fórmula inválida (%2)").arg(coluna.caption, QString::fromUtf8(e.what())));
+            QStringLiteral("Campo calculado %1: fórmula inválida (%2)").arg(coluna.caption, e.frase()));
     }
     return rodape ? QStringLiteral("[Sum(%1, %2)]").arg(f, bandaMestre) : QStringLiteral("[%1]").arg(f);
 }

@@ -5,6 +5,7 @@
 // columns are written as each is changed, the report row when confirmed.
 
 #include "plataforma/bd/conexao.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include <QString>
 #include <QVariant>
@@ -15,10 +16,10 @@
 namespace mesalto::relatorio_usuario {
 
 // A refused operation; the message is for the operator.
-class ErroRelatorioUsuario : public std::runtime_error {
+class ErroRelatorioUsuario : public erros::ErroOperador {
 public:
-    explicit ErroRelatorioUsuario(const QString& m) : std::runtime_error(m.toStdString()) {}
-    QString mensagem() const { return QString::fromStdString(what()); }
+    explicit ErroRelatorioUsuario(const QString& m) : erros::ErroOperador(FraseDoSistema{m}) {}
+    QString mensagem() const { return frase(); }
 };
 
 struct DadosRelatorio {

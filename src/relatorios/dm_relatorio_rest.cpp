@@ -72,6 +72,7 @@ std::vector<bd::Resultado> LerJuntos(bd::Conexao& c, const std::vector<TComandoL
             outras.emplace_back([&] {
                 try {
                     bd::Conexao outra(parametros);
+                    outra.definirCancelamento(cancelar);
                     ler(outra);
                 } catch (...) {
                     guardarErro();
@@ -221,6 +222,11 @@ void TDMRelatorioRest::Exibir(relatorio::Relatorio& r) { ExibirComLogo(r, LogoRe
 QByteArray TDMRelatorioRest::LogoRelatorio() {
     PararSeCancelado();
     return impressao::LogoRelatorio(m_c);
+}
+
+void TDMRelatorioRest::DefinirCancelamento(const std::atomic<bool>* pedido) {
+    Cancelamento = pedido;
+    m_c.definirCancelamento(pedido);
 }
 
 void TDMRelatorioRest::PararSeCancelado() const {

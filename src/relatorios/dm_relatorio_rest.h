@@ -108,6 +108,10 @@ public:
     // While set, a Montar* run raised to stop ends before its next statement
     // with relatorio::RelatorioCancelado (a screen's run on a worker thread).
     const std::atomic<bool>* Cancelamento = nullptr;
+    // Sets Cancelamento and has the module's session watch it too: the
+    // statement under way when it is raised is stopped by the server, so the
+    // run ends at once and the session is free for the next (nullptr: no more).
+    void DefinirCancelamento(const std::atomic<bool>* pedido);
     // The logo of the reports, read on the module's connection.
     QByteArray LogoRelatorio();
     // The preview of a report filled beforehand, with that logo (the GUI's thread).

@@ -5,6 +5,7 @@
 // so a typed text never reaches the SQL.
 
 #include "plataforma/bd/parametros.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include <QDateTime>
 #include <QString>
@@ -13,13 +14,10 @@
 namespace mesalto::relatorios {
 
 // A message for the operator (Portuguese); nothing was changed.
-class ErroRelatorioRest : public std::runtime_error {
+class ErroRelatorioRest : public erros::ErroOperador {
 public:
-    explicit ErroRelatorioRest(const QString& m) : std::runtime_error(m.toStdString()), m_mensagem(m) {}
-    const QString& mensagem() const { return m_mensagem; }
-
-private:
-    QString m_mensagem;
+    explicit ErroRelatorioRest(const QString& m) : erros::ErroOperador(FraseDoSistema{m}) {}
+    const QString& mensagem() const { return frase(); }
 };
 
 // A date-time typed day first ("dd/mm/yyyy hh:nn:ss", seconds or the whole

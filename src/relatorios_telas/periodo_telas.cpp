@@ -89,17 +89,19 @@ bool AguardarRelatorio(TDMRelatorioRest& dm, const std::function<void(TDMRelator
     const bool terminou = shell::AguardarComProgresso(
         QString::fromUtf8("Consultando os dados do relatório..."), [&](const std::atomic<bool>& cancelar) {
             // the screens wait in their loop meanwhile and touch neither the
-            // module nor its connection
-            dm.Cancelamento = &cancelar;
+            // module nor its connection; "Cancelar" stops the statement under
+            // way at the server
+            dm.DefinirCancelamento(&cancelar);
             try {
                 ler(dm);
-            } catch (const relatorio::RelatorioCancelado&) {
-                cancelado = true;
             } catch (...) {
-                dm.Cancelamento = nullptr;
-                throw;
+                dm.DefinirCancelamento(nullptr);
+                // what a stopped statement throws is the cancel, not a fault
+                if (!cancelar)
+                    throw;
+                cancelado = true;
             }
-            dm.Cancelamento = nullptr;
+            dm.DefinirCancelamento(nullptr);
         });
     return terminou && !cancelado;
 }

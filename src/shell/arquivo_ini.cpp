@@ -1,4 +1,5 @@
 #include "shell/arquivo_ini.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "plataforma/nucleo/gravacao_segura.h"
 
@@ -204,7 +205,7 @@ void ArquivoIni::escrever(const QString& secao, const QString& chave, const QStr
     const QString sec = secao.trimmed();
     const QString ch = chave.trimmed();
     if (sec.isEmpty() || ch.isEmpty())
-        throw std::invalid_argument("seção e chave do arquivo INI não podem ser vazias");
+        throw erros::ErroOperadorComo<std::invalid_argument>("seção e chave do arquivo INI não podem ser vazias");
     int s = d->secao(sec);
     if (s < 0) {
         if (!d->linhas.empty() && !d->linhas.back().bruta.trimmed().isEmpty())
@@ -243,7 +244,7 @@ QString ArquivoIni::texto() const {
 
 void ArquivoIni::gravar() {
     if (d->caminho.isEmpty())
-        throw std::logic_error("arquivo INI sem caminho");
+        throw erros::ErroOperadorComo<std::logic_error>("arquivo INI sem caminho");
     QByteArray bytes;
     const QString t = texto();
     switch (d->codificacao) {

@@ -106,7 +106,7 @@ void CopiarClienteLocal(bd::Conexao& servidor, bd::Conexao& local, int codclient
         QStringLiteral("select %1 from cliente where codcliente = :c").arg(colunas.join(QStringLiteral(", "))),
         {{QStringLiteral("c"), codcliente}});
     if (r.linhas() == 0)
-        throw std::runtime_error(QStringLiteral("o cliente %1 não existe no servidor").arg(codcliente).toStdString());
+        throw erros::ErroOperador("o cliente {codcliente} não existe no servidor", {{"codcliente", codcliente}});
     bd::Parametros p{{QStringLiteral("codcliente"), codcliente}};
     QStringList valores, atualizar;
     for (int i = 0; i < colunas.size(); ++i) {

@@ -1,4 +1,5 @@
 #include "shell/config_ini.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "shell/arquivo_ini.h"
 #include "shell/log.h"
@@ -82,7 +83,7 @@ QString lerChaveIni(const QString& secao, const QString& chave) {
             return ini.ler(secao, chave, QString::fromLatin1(c.padrao));
         }
     }
-    throw std::invalid_argument(("chave desconhecida de arquivo.ini: " + secao + "/" + chave).toStdString());
+    throw erros::ErroOperadorComo<std::invalid_argument>("chave desconhecida de arquivo.ini: {secao}/{chave}", {{"secao", secao}, {"chave", chave}});
 }
 
 bd::ParametrosConexao lerConexaoArquivoIni(const QString& aplicacao) {
@@ -91,37 +92,28 @@ bd::ParametrosConexao lerConexaoArquivoIni(const QString& aplicacao) {
     const QString caminho = caminhoArquivoIni();
     const QFileInfo info(caminho);
     if (!info.exists())
-        throw std::runtime_error(
-            QStringLiteral("O arquivo de configuração arquivo.ini não foi encontrado (procurado em %1).")
-                .arg(QDir::toNativeSeparators(caminho))
-                .toStdString());
+        throw erros::ErroOperador("O arquivo de configuração arquivo.ini não foi encontrado (procurado em {caminho}).", {{"caminho", QDir::toNativeSeparators(caminho)}});
     {
         QFile f(caminho);
         if (info.isDir() || !f.open(QIODevice::ReadOnly))
-            throw std::runtime_error(QStringLiteral("O arquivo de configuração %1 não pôde ser lido: %2")
-                                         .arg(QDir::toNativeSeparators(caminho),
-                                              info.isDir() ? QStringLiteral("é uma pasta") : f.errorString())
-                                         .toStdString());
+            throw info.isDir() ? erros::ErroOperador("O arquivo de configuração {caminho} não pôde ser lido: é uma pasta",
+                                                     {{"caminho", QDir::toNativeSeparators(caminho)}})
+                               : erros::ErroOperador("O arquivo de configuração {caminho} não pôde ser lido.",
+                                                     {{"caminho", QDir::toNativeSeparators(caminho)}})
+                                     .ComOriginal(f.errorString());
     }
     ArquivoIni ini(caminho);
     bool temBd = false;
     for (const QString& s : ini.secoes())
         temBd = temBd || s.compare(QLatin1String("bd"), Qt::CaseInsensitive) == 0;
     if (!temBd)
-        throw std::runtime_error(
-            QStringLiteral("O arquivo de configuração %1 está vazio ou não tem a seção [bd] com o banco de dados.")
-                .arg(QDir::toNativeSeparators(caminho))
-                .toStdString());
+        throw erros::ErroOperador("O arquivo de configuração {caminho} está vazio ou não tem a seção [bd] com o banco de dados.", {{"caminho", QDir::toNativeSeparators(caminho)}});
     bd::ParametrosConexao p;
     p.host = ini.ler(QStringLiteral("bd"), QStringLiteral("host"), QStringLiteral("127.0.0.1"));
     p.banco = ini.ler(QStringLiteral("bd"), QStringLiteral("nome"), QStringLiteral("vianor"));
     p.usuario = ini.ler(QStringLiteral("dadosbanco"), QStringLiteral("login")).trimmed();
     if (p.usuario.isEmpty())
-        throw std::runtime_error(
-            QStringLiteral("O arquivo de configuração %1 não informa o usuário do banco de dados "
-                           "(seção [dadosbanco], chave login).")
-                .arg(QDir::toNativeSeparators(caminho))
-                .toStdString());
+        throw erros::ErroOperador("O arquivo de configuração {caminho} não informa o usuário do banco de dados (seção [dadosbanco], chave login).", {{"caminho", QDir::toNativeSeparators(caminho)}});
     if (!ini.existe(QStringLiteral("dadosbanco"), QStringLiteral("senha"))) {
         // A default every copy of the program carries: said once per run.
         static std::once_flag aviso;
@@ -140,10 +132,7 @@ bd::ParametrosConexao lerConexaoArquivoIni(const QString& aplicacao) {
     bool ok = false;
     p.porta = porta.trimmed().toInt(&ok);
     if (!ok)
-        throw std::runtime_error(
-            QStringLiteral("'%1' não é um número de porta válido (arquivo.ini, [dadosbanco] porta).")
-                .arg(porta)
-                .toStdString());
+        throw erros::ErroOperador("'{porta}' não é um número de porta válido (arquivo.ini, [dadosbanco] porta).", {{"porta", porta}});
     // Seconds a statement waits for a record another terminal holds ([bd]
     // tempolimitebloqueio, 10 by default; 0 waits without limit; at most an
     // hour, as longer values the server refuses and no connection opens).

@@ -1,4 +1,5 @@
 #include "shell/dialogos.h"
+#include "shell/teclas_da_espera.h"
 
 #include "plataforma/bd/transacoes_abertas.h"
 #include "shell/dialogo_em_transacao.h"
@@ -146,6 +147,7 @@ public:
     bool ExibirMensagem(const QString& mensagem, TTipoAlerta tipo, const QString& legenda1,
                         const QString& legenda2) override {
         NotarDialogoEmTransacao(mensagem);
+        EntregarTeclasDaEspera();
         RotaDeDialogo r;
         return atuais().ExibirMensagem(mensagem, tipo, legenda1, legenda2);
     }
@@ -167,6 +169,17 @@ QString UltimoDialogoEmTransacao() {
     return g_ultimoEmTransacao;
 }
 
+namespace {
+std::atomic<void (*)()> g_entregarTeclas{nullptr};
+} // namespace
+
+void DefinirEntregaDeTeclas(void (*entregar)()) { g_entregarTeclas = entregar; }
+
+void EntregarTeclasDaEspera() {
+    if (auto f = g_entregarTeclas.load())
+        f();
+}
+
 IDialogosShell* DefinirDialogos(IDialogosShell* d) {
     return g_dialogos.exchange(d);
 }
@@ -178,6 +191,7 @@ bool ExibirMensagem(const QString& mensagem, TTipoAlerta tipo, const QString& le
         return false;
     }
     NotarDialogoEmTransacao(mensagem);
+    EntregarTeclasDaEspera(); // before the notice blocks the window they were typed in
     RotaDeDialogo r;
     return atuais().ExibirMensagem(mensagem, tipo, legenda1, legenda2);
 }

@@ -1,4 +1,5 @@
 #include "shell/dm_conexao.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "plataforma/nucleo/relogio.h"
 #include "shell/dm1.h"
@@ -111,7 +112,7 @@ void AtivarDB(int codfuncionario) {
             g_dmConexao = std::make_unique<TDMConexao>();
         TDM1* dm = DM1();
         if (!dm)
-            throw std::runtime_error("O módulo de dados principal não foi criado.");
+            throw erros::ErroOperador("O módulo de dados principal não foi criado.");
         g_dmConexao->Desconectar();
         // Same server, database, login and password as the main connection.
         g_dmConexao->Conectar(dm->GetConn().parametros());

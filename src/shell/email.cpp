@@ -134,7 +134,9 @@ http::ResultadoEmail EnviarSmtp(const http::ConfigSmtp& c, const http::MensagemE
 bool EnviarEmail(const QString& host, const QString& porta, const QString& usuario, const QString& senha, bool ssl,
                  const QString& destinatario, const QString& assunto, const QString& anexo, const QString& corpo,
                  bool mostrarErros, bool mostrarProgresso) {
-    QString erro;
+    // A refusal of ours is what the operator reads; the server's or
+    // libcurl's text goes to the log and the operation's sentence stands for it.
+    QString erro, paraOperador;
     http::ConfigSmtp c;
     c.host = host.trimmed();
     bool ok = false;
@@ -151,27 +153,26 @@ bool EnviarEmail(const QString& host, const QString& porta, const QString& usuar
     m.assunto = assunto;
     m.texto = corpo;
     if (!ok || c.porta <= 0 || c.porta > 65535)
-        erro = QStringLiteral("Porta do servidor de e-mail inválida: %1").arg(porta);
-    if (erro.isEmpty() && !anexo.isEmpty()) {
+        paraOperador = erros::Frase("Porta do servidor de e-mail inválida: {porta}", {{"porta", porta}});
+    if (paraOperador.isEmpty() && !anexo.isEmpty()) {
         QFile f(anexo);
         if (!f.open(QIODevice::ReadOnly))
-            erro = QStringLiteral("Arquivo anexo não encontrado: %1").arg(anexo);
+            paraOperador = erros::Frase("Arquivo anexo não encontrado: {anexo}", {{"anexo", anexo}});
         else
             m.anexos.push_back({QFileInfo(anexo).fileName(), f.readAll(), "application/octet-stream"});
     }
-    if (erro.isEmpty()) {
+    if (paraOperador.isEmpty()) {
         const auto r = EnviarSmtp(c, m, mostrarProgresso);
         if (r.ok)
             return true;
         erro = r.erro;
+        paraOperador = erros::FraseDaOperacao(QStringLiteral("O e-mail não foi enviado."),
+                                              QStringLiteral("EnviarEmail"), erro);
     }
-    // The server's or libcurl's text goes to the log; the operator reads ours.
-    if (!erros::EhFraseDoSistema(erro))
-        GravarLog(QStringLiteral("EnviarEmail"), erro);
-    const QString frase = erros::TextoSeguroOperador(erro, QStringLiteral("O e-mail não foi enviado."));
+    const QString frase = paraOperador;
     if (!mostrarErros) {
         Carregando(TCCarregando::TCFim);
-        throw ErroEmail(frase.toStdString());
+        throw ErroEmail(frase);
     }
     if (mostrarProgresso)
         Carregando(TCCarregando::TCFim);

@@ -5,6 +5,8 @@
 
 #include "plataforma/http/http.h"
 
+#include "plataforma/nucleo/frase_operador.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -37,9 +39,11 @@ void DefinirEnviadorSmtp(TEnviadorSmtp enviador);
 http::ResultadoEmail EnviarSmtp(const http::ConfigSmtp& c, const http::MensagemEmail& m,
                                 bool mostrarProgresso = false);
 
-class ErroEmail : public std::runtime_error {
+// Its text is the operator's sentence (a refusal of ours, or the operation's
+// sentence standing for the server's or libcurl's, which go to the log).
+class ErroEmail : public erros::ErroOperador {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ErroEmail(const QString& frase) : erros::ErroOperador(FraseDoSistema{frase}) {}
 };
 
 // One message from `usuario` (sender address and name) to `destinatario`,

@@ -6,10 +6,6 @@ namespace mesalto::shell {
 
 bool TemTextoTecnico(const QString& texto) { return erros::TemTextoTecnico(texto); }
 
-QString TextoSeguroOperador(const QString& texto, const QString& frase) {
-    return erros::TextoSeguroOperador(texto, frase);
-}
-
 QString TextoErroOperador(const std::exception& e) { return erros::TextoErroOperador(e); }
 
 QString TextoErroDesconhecido() { return erros::TextoErroDesconhecido(); }

@@ -1,4 +1,5 @@
 #include "shell/funcoes_uteis.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "plataforma/dados/conjunto.h"
 #include "plataforma/nucleo/formatador.h"
@@ -175,7 +176,7 @@ QTime TextoParaHora(const QString& texto) {
 QDateTime AplicarHora(const QDateTime& momento, const QString& texto) {
     const QTime h = TextoParaHora(texto);
     if (!h.isValid())
-        throw std::invalid_argument(("Hora inválida: " + texto).toStdString());
+        throw erros::ErroOperadorComo<std::invalid_argument>("Hora inválida: {hora}", {{"hora", texto}});
     return QDateTime(momento.date(), QTime(h.hour(), h.minute(), h.second(), 0), momento.timeZone());
 }
 

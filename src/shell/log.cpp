@@ -162,7 +162,7 @@ void GravarLogErro(const QString& modulo, const QString& tabela, const QString& 
     }
     if (exibir == 1) {
         try {
-            exibirAviso(TextoSeguroOperador(mensagem));
+            exibirAviso(erros::FraseDaOperacao(QString()));
         } catch (...) {
         }
     }

@@ -33,9 +33,10 @@ QString caminhoLogErro();
 // pastaPrograma() + "/LOG".
 QString pastaLog();
 
-// Appends one block. `exibir` 1 shows the message to the operator afterwards,
-// after the file is closed (exibirAviso), replaced by a generic sentence when it
-// carries server or statement text; other values never show anything. Never
+// Appends one block. `exibir` 1 shows the operator, after the file is closed
+// (exibirAviso), the generic sentence: a text passed here may be anyone's (to
+// show a sentence of the system, pass the exception; other values never show
+// anything). Never
 // throws: a log that cannot be opened or written (a full disk) gets the block
 // on the standard error instead, and the first such failure says so there.
 void GravarLogErro(const QString& modulo, const QString& tabela, const QString& funcao,

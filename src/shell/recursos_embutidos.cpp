@@ -1,4 +1,5 @@
 #include "shell/recursos_embutidos.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "shell/programa.h"
 
@@ -69,7 +70,7 @@ bool daOutraPlataforma(const QString& caminho) {
     if (h.size() >= 64 && h.startsWith("MZ")) {
         const quint32 pe = quint8(h[60]) | quint8(h[61]) << 8 | quint8(h[62]) << 16 | quint32(quint8(h[63])) << 24;
         if (!f.seek(pe))
-            throw std::runtime_error("cabeçalho PE fora do arquivo");
+            throw erros::ErroOperador("cabeçalho PE fora do arquivo");
         const QByteArray p = f.read(6);
         if (p.size() < 6 || !p.startsWith(QByteArray("PE\0\0", 4)))
             return false;
@@ -104,10 +105,10 @@ ResultadoGravacaoDLL gravar(const Contexto& ctx, const TItemDLL& it, const QStri
         try {
             const QByteArray z = ctx.o.recurso ? ctx.o.recurso(it.Recurso) : QByteArray();
             if (z.isEmpty())
-                throw std::runtime_error(("recurso " + it.Recurso + " não encontrado").toStdString());
+                throw erros::ErroOperador("recurso {recurso} não encontrado", {{"recurso", it.Recurso}});
             z_stream s{};
             if (inflateInit(&s) != Z_OK)
-                throw std::runtime_error("zlib não iniciou");
+                throw erros::ErroOperador("zlib não iniciou");
             s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(z.constData()));
             s.avail_in = uInt(z.size());
             QByteArray buf(int(Buffer), '\0');
@@ -182,7 +183,7 @@ std::vector<TItemDLL> lerIndiceDLL(const QByteArray& indice, const QString& pref
         ++n;
         const QStringList c = l.split(QLatin1Char('|'));
         if (c.size() < 4)
-            throw std::runtime_error(("linha " + QString::number(n) + " do índice incompleta").toStdString());
+            throw erros::ErroOperador("linha {linha} do índice incompleta", {{"linha", n}});
         TItemDLL it;
         it.Nome = c[0];
         it.Tamanho = c[1].toLongLong();
@@ -318,7 +319,7 @@ QByteArray compactarZlib(const QByteArray& dados) {
     QByteArray r(int(n), '\0');
     if (compress2(reinterpret_cast<Bytef*>(r.data()), &n, reinterpret_cast<const Bytef*>(dados.constData()),
                   uLong(dados.size()), Z_BEST_COMPRESSION) != Z_OK)
-        throw std::runtime_error("zlib não compactou");
+        throw erros::ErroOperador("zlib não compactou");
     r.resize(int(n));
     return r;
 }

@@ -6,6 +6,10 @@
 #include "plataforma/seguranca/cofre.h"
 #include "shell/config_ini.h"
 #include "shell/log.h"
+#include "plataforma/nucleo/frase_operador.h"
+#include "plataforma/nucleo/gravacao_segura.h"
+
+#include <QHash>
 
 #include <mutex>
 
@@ -24,28 +28,41 @@ struct Estado {
     std::mutex m;
     TSituacaoSegredos situacao = TSituacaoSegredos::NaoPreparado;
     QByteArray chave;
+    QString necessaria; // the identifier the installation's values need
+    QString deste;      // this workstation's key's (empty without a valid one)
 };
 Estado& estado() {
     static Estado e;
     return e;
 }
 
-QString fraseSemChave() {
-    return QStringLiteral("Este terminal não tem a chave dos segredos desta instalação (arquivo.ini, seção "
-                          "[seguranca], chave): a senha do certificado e os tokens das integrações não podem ser "
-                          "lidos nem gravados aqui. Copie essa linha do arquivo.ini de um terminal que emite a "
-                          "NFC-e e reinicie o programa.");
+[[noreturn]] void recusar(TSituacaoSegredos s, const QString& necessaria, const QString& deste) {
+    if (s != TSituacaoSegredos::OutraChave)
+        throw ErroSegredo("Este terminal não tem a chave dos segredos desta instalação (arquivo.ini, seção "
+                          "[seguranca], chave; a desta instalação tem o identificador {necessaria}): a senha do "
+                          "certificado e os tokens das integrações não podem ser lidos nem gravados aqui. Copie essa "
+                          "linha do arquivo.ini de um terminal que emite a NFC-e e reinicie o programa.",
+                          {{"necessaria", necessaria}});
+    if (deste.isEmpty())
+        throw ErroSegredo("A chave dos segredos deste terminal (arquivo.ini, seção [seguranca], chave) não é válida "
+                          "(a desta instalação tem o identificador {necessaria}): a senha do certificado e os tokens "
+                          "das integrações não podem ser lidos nem gravados aqui. Copie essa linha do arquivo.ini de "
+                          "um terminal que emite a NFC-e e reinicie o programa.",
+                          {{"necessaria", necessaria}});
+    throw ErroSegredo("A chave dos segredos deste terminal (arquivo.ini, seção [seguranca], chave; identificador "
+                      "{deste}) não é a desta instalação (identificador {necessaria}): a senha do certificado e os "
+                      "tokens das integrações não podem ser lidos nem gravados aqui. Copie essa linha do arquivo.ini "
+                      "de um terminal que emite a NFC-e e reinicie o programa.",
+                      {{"deste", deste}, {"necessaria", necessaria}});
 }
 
-QString fraseOutraChave() {
-    return QStringLiteral("A chave dos segredos deste terminal (arquivo.ini, seção [seguranca], chave) não é a "
-                          "desta instalação: a senha do certificado e os tokens das integrações não podem ser "
-                          "lidos nem gravados aqui. Copie essa linha do arquivo.ini de um terminal que emite a "
-                          "NFC-e e reinicie o programa.");
-}
-
-[[noreturn]] void recusar(TSituacaoSegredos s) {
-    throw ErroSegredo((s == TSituacaoSegredos::OutraChave ? fraseOutraChave() : fraseSemChave()).toStdString());
+// The sentence of a refusal, for the log.
+QString fraseDaRecusa(TSituacaoSegredos s, const QString& necessaria, const QString& deste) {
+    try {
+        recusar(s, necessaria, deste);
+    } catch (const ErroSegredo& e) {
+        return e.frase();
+    }
 }
 
 QByteArray chaveDoIni() {
@@ -56,45 +73,75 @@ QByteArray chaveDoIni() {
     return r && r.decoded.size() == seguranca::TamanhoChaveCofre ? r.decoded : QByteArray("invalida");
 }
 
-// The rows of `s` whose value is (or, with `selados` false, is not) in the
-// stored form, locked for the conversion.
-bd::Resultado linhas(bd::Conexao& c, const ColunaSegredo& s, bool selados) {
+// Every non-empty value of `s` with its row's key.
+bd::Resultado valores(bd::Conexao& c, const ColunaSegredo& s) {
     // Names from the fixed lists below, never from input.
-    const QString marcado = (s.binario ? QStringLiteral("substring(%1 from 1 for 7) = convert_to(:selado, 'UTF8')")
-                                       : QStringLiteral("%1 like :selado || '%'"))
-                                .arg(s.coluna);
-    QString sql = QStringLiteral("select %1, %2 from %3 where %2 is not null and ").arg(s.chave, s.coluna, s.tabela);
-    sql += selados ? marcado
-                   : QStringLiteral("%1 <> %2 and not (%3)")
-                         .arg(s.coluna, s.binario ? QStringLiteral("''::bytea") : QStringLiteral("''"), marcado);
+    QString sql = QStringLiteral("select %1, %2 from %3 where %2 is not null and %2 <> %4")
+                      .arg(s.chave, s.coluna, s.tabela, s.binario ? QStringLiteral("''::bytea") : QStringLiteral("''"));
     if (!s.filtro.isEmpty())
         sql += QStringLiteral(" and (") + s.filtro + QLatin1Char(')');
-    bd::Parametros p = s.parametros;
-    p.definir(QStringLiteral("selado"), QStringLiteral("cofre1:"));
-    return c.executar(sql + QStringLiteral(" for update"), p);
+    return c.executar(sql, s.parametros);
 }
 
+// The stored text of a value of `s` (a binary column keeps it as its bytes).
+QString textoArmazenado(const ColunaSegredo& s, const QVariant& v) {
+    return s.binario ? QString::fromLatin1(v.toByteArray()) : v.toString();
+}
+
+// The identifiers of the keys the sealed values were sealed with, and how
+// many values each.
+QHash<QString, int> chavesDosSelados(bd::Conexao& c) {
+    QHash<QString, int> ids;
+    for (const ColunaSegredo& s : ColunasSegredo()) {
+        const auto r = valores(c, s);
+        for (int i = 0; i < r.linhas(); ++i) {
+            const QString id = seguranca::IdentificadorDoSegredo(textoArmazenado(s, r.valor(i, 1)));
+            if (!id.isEmpty())
+                ++ids[id];
+        }
+    }
+    return ids;
+}
+
+// Only when it still holds what was read: a value written meanwhile stays.
 void trocar(bd::Conexao& c, const ColunaSegredo& s, const QVariant& id, const QVariant& antigo, const QVariant& novo) {
     c.executar(QStringLiteral("update %1 set %2 = :novo where %3 = :id and %2 = :antigo").arg(s.tabela, s.coluna, s.chave),
                {{QStringLiteral("novo"), novo}, {QStringLiteral("id"), id}, {QStringLiteral("antigo"), antigo}});
 }
 
-int converter(bd::Conexao& c, const QByteArray& chave) {
-    int n = 0;
+// Seals what is in the clear, seals again what an earlier program bound to
+// the column alone; a value this key does not open stays as it is.
+void converter(bd::Conexao& c, const QByteArray& chave, ResultadoSegredos& res) {
     for (const ColunaSegredo& s : ColunasSegredo()) {
-        const auto r = linhas(c, s, false);
+        const auto r = valores(c, s);
         for (int i = 0; i < r.linhas(); ++i) {
             const QVariant antigo = r.valor(i, 1);
-            const QVariant novo =
-                s.binario ? QVariant(seguranca::CifrarSegredo(chave, seguranca::TextoDoBinario(antigo.toByteArray()),
-                                                              s.Nome())
-                                         .toLatin1())
-                          : QVariant(seguranca::CifrarSegredo(chave, antigo.toString(), s.Nome()));
-            trocar(c, s, r.valor(i, 0), antigo, novo);
-            ++n;
+            const QString linha = s.Linha(r.valor(i, 0));
+            const QString armazenado = textoArmazenado(s, antigo);
+            const auto a = seguranca::DecifrarSegredo(chave, armazenado, s.Nome(), linha);
+            QString claro;
+            if (a.falha == seguranca::FalhaCofre::NaoSelado) {
+                claro = s.binario ? seguranca::TextoDoBinario(antigo.toByteArray()) : armazenado;
+                ++res.Convertidos;
+            } else if (a.texto && a.legado) {
+                claro = *a.texto;
+                ++res.Migrados;
+            } else if (a.texto) {
+                continue;
+            } else {
+                ++res.NaoAbrem;
+                GravarLog(QStringLiteral("PrepararSegredos"),
+                          QStringLiteral("O segredo %1.%2 da linha %3 não abre com a chave deste terminal (%4); "
+                                         "ficou como está.")
+                              .arg(s.tabela, s.Nome(), r.valor(i, 0).toString(),
+                                   a.falha == seguranca::FalhaCofre::OutraChave ? QStringLiteral("outra chave")
+                                                                               : QStringLiteral("danificado")));
+                continue;
+            }
+            const QString novo = seguranca::CifrarSegredo(chave, claro, s.Nome(), linha);
+            trocar(c, s, r.valor(i, 0), antigo, s.binario ? QVariant(novo.toLatin1()) : QVariant(novo));
         }
     }
-    return n;
 }
 
 ColunaSegredo coluna(const char* tabela, const char* chave, const char* col, bool binario = false) {
@@ -140,6 +187,7 @@ const std::vector<ColunaSegredo>& ColunasSegredo() {
                             {QStringLiteral("k_nome"), k->Nome},
                             {QStringLiteral("k_id"), k->Identificador}};
             s.nome = k->NomeSegredo();
+            s.porLinha = false;
             v.push_back(s);
         }
         return v;
@@ -147,120 +195,190 @@ const std::vector<ColunaSegredo>& ColunasSegredo() {
     return l;
 }
 
+QString ProtegerArquivoDaChave() {
+    if (LerArquivoIni(SecaoNoIni, ChaveNoIni).trimmed().isEmpty())
+        return {};
+    const QString caminho = caminhoArquivoIni();
+    const int erro = RestringirAoDono(caminho);
+    if (erro == 0)
+        return {};
+    const QString frase = erros::Frase("O arquivo {arquivo} guarda a chave dos segredos desta instalação e pode ser "
+                                       "lido por outros usuários deste computador, mas o programa não conseguiu "
+                                       "deixá-lo só para o seu dono ({causa}). Peça ao responsável pelo computador "
+                                       "que o deixe legível apenas pelo usuário do programa.",
+                                       {{"arquivo", caminho}, {"causa", CausaFalhaGravacao(erro)}});
+    GravarLog(QStringLiteral("ProtegerArquivoDaChave"), frase);
+    return frase;
+}
+
 ResultadoSegredos PrepararSegredos(bd::Conexao& c) {
     ResultadoSegredos res;
     Estado& e = estado();
+    const auto definir = [&](TSituacaoSegredos s, const QByteArray& chave, const QString& necessaria,
+                             const QString& deste) {
+        std::lock_guard l(e.m);
+        e.situacao = res.Situacao = s;
+        e.chave = chave;
+        e.necessaria = res.ChaveNecessaria = necessaria;
+        e.deste = deste;
+    };
+    res.Aviso = ProtegerArquivoDaChave();
     try {
         QByteArray chave = chaveDoIni();
+        bool valida = chave.size() == seguranca::TamanhoChaveCofre;
+        QString deste = valida ? seguranca::IdentificadorChaveCofre(chave) : QString();
         bd::Transacao t(c);
         c.executar(QStringLiteral("select pg_advisory_xact_lock(:k)"), {{QStringLiteral("k"), ChaveBloqueioSegredos}});
         const auto r = c.executar(QStringLiteral("select identificador from segredo_chave"));
-        const QString idBanco = r.linhas() > 0 ? r.valor(0, 0).toString().trimmed() : QString();
-        if (idBanco.isEmpty()) {
-            if (chave.size() != seguranca::TamanhoChaveCofre) {
-                // The installation's first workstation: its key, kept where
-                // only this workstation's settings are.
-                chave = seguranca::GerarChaveCofre();
-                GravarArquivoIni(SecaoNoIni, ChaveNoIni, QString::fromLatin1(chave.toBase64()));
-                res.ChaveCriada = true;
+        QString necessaria = r.linhas() > 0 ? r.valor(0, 0).toString().trimmed() : QString();
+        if (necessaria.isEmpty()) {
+            // The row may be gone while values stay sealed: a new key then
+            // would split the installation's secrets between two keys.
+            const QHash<QString, int> selados = chavesDosSelados(c);
+            if (selados.isEmpty()) {
+                if (!valida) {
+                    // The installation's first workstation: its key, kept
+                    // where only this workstation's settings are.
+                    chave = seguranca::GerarChaveCofre();
+                    deste = seguranca::IdentificadorChaveCofre(chave);
+                    valida = true;
+                    GravarArquivoIni(SecaoNoIni, ChaveNoIni, QString::fromLatin1(chave.toBase64()));
+                    res.ChaveCriada = true;
+                }
+            } else if (valida && selados.contains(deste)) {
+                res.RegistroRefeito = true;
+                GravarLog(QStringLiteral("PrepararSegredos"),
+                          QStringLiteral("O registro da chave dos segredos (segredo_chave) não existia; refeito com "
+                                         "a chave deste terminal (identificador %1), a dos segredos gravados.")
+                              .arg(deste));
+            } else {
+                for (auto it = selados.cbegin(); it != selados.cend(); ++it)
+                    if (necessaria.isEmpty() || it.value() > selados.value(necessaria))
+                        necessaria = it.key();
             }
-            c.executar(QStringLiteral("insert into segredo_chave (identificador) values (:id)"),
-                       {{QStringLiteral("id"), seguranca::IdentificadorChaveCofre(chave)}});
-        } else if (chave.size() != seguranca::TamanhoChaveCofre ||
-                   seguranca::IdentificadorChaveCofre(chave) != idBanco) {
+            if (necessaria.isEmpty()) {
+                necessaria = deste;
+                c.executar(QStringLiteral("insert into segredo_chave (identificador) values (:id)"),
+                           {{QStringLiteral("id"), deste}});
+            }
+        }
+        if (!valida || deste != necessaria) {
             t.confirmar();
-            res.Situacao = chave.isEmpty() ? TSituacaoSegredos::SemChave : TSituacaoSegredos::OutraChave;
-            {
-                std::lock_guard l(e.m);
-                e.situacao = res.Situacao;
-                e.chave.clear();
-            }
-            GravarLog(QStringLiteral("PrepararSegredos"),
-                      res.Situacao == TSituacaoSegredos::SemChave ? fraseSemChave() : fraseOutraChave());
+            const TSituacaoSegredos s = chave.isEmpty() ? TSituacaoSegredos::SemChave : TSituacaoSegredos::OutraChave;
+            definir(s, {}, necessaria, deste);
+            GravarLog(QStringLiteral("PrepararSegredos"), fraseDaRecusa(s, necessaria, deste));
             return res;
         }
-        res.Convertidos = converter(c, chave);
+        converter(c, chave, res);
         t.confirmar();
-        std::lock_guard l(e.m);
-        e.chave = chave;
-        e.situacao = res.Situacao = TSituacaoSegredos::Pronto;
+        definir(TSituacaoSegredos::Pronto, chave, necessaria, deste);
     } catch (const std::exception& ex) {
         GravarLog(QStringLiteral("PrepararSegredos"), QString::fromUtf8(ex.what()));
-        std::lock_guard l(e.m);
-        e.chave.clear();
-        e.situacao = res.Situacao = TSituacaoSegredos::Falhou;
+        definir(TSituacaoSegredos::Falhou, {}, {}, {});
+        res.Convertidos = res.Migrados = 0;
     }
     return res;
 }
 
+namespace {
+struct Vista {
+    TSituacaoSegredos situacao;
+    QByteArray chave;
+    QString necessaria, deste;
+};
 // The state and the key taken together, so a conversion running meanwhile
 // never pairs one with the other's old value.
-static std::pair<TSituacaoSegredos, QByteArray> situacaoEChave() {
+Vista vista() {
     Estado& e = estado();
     std::lock_guard l(e.m);
-    return {e.situacao, e.chave};
+    return {e.situacao, e.chave, e.necessaria, e.deste};
 }
+
+[[noreturn]] void recusar(const Vista& v) {
+    recusar(v.situacao == TSituacaoSegredos::OutraChave ? v.situacao : TSituacaoSegredos::SemChave, v.necessaria,
+            v.deste);
+}
+
+[[noreturn]] void danificado(const QString& coluna) {
+    throw ErroSegredo("O segredo gravado no banco de dados (\"{coluna}\") está danificado e não pôde ser lido. "
+                      "Grave-o de novo.",
+                      {{"coluna", coluna}});
+}
+} // namespace
 
 TSituacaoSegredos SituacaoSegredos() {
     std::lock_guard l(estado().m);
     return estado().situacao;
 }
 
-QString SelarSegredo(const QString& texto, const QString& coluna) {
+QString SelarSegredo(const QString& texto, const QString& coluna, const QString& linha) {
     if (texto.isEmpty())
         return texto;
-    const auto [s, chave] = situacaoEChave();
-    if (s == TSituacaoSegredos::NaoPreparado)
+    const Vista v = vista();
+    if (v.situacao == TSituacaoSegredos::NaoPreparado)
         return texto;
-    if (s != TSituacaoSegredos::Pronto)
-        recusar(s);
-    // Never sealed twice: a value read back sealed stays as it is.
-    if (seguranca::EhSegredoCifrado(texto))
+    if (v.situacao != TSituacaoSegredos::Pronto)
+        recusar(v);
+    // Never sealed twice: a value that opens here is already this place's
+    // sealed value (one of the earlier form is sealed again, bound to the row).
+    const auto a = seguranca::DecifrarSegredo(v.chave, texto, coluna, linha);
+    if (a.texto && !a.legado)
         return texto;
-    return seguranca::CifrarSegredo(chave, texto, coluna);
+    return seguranca::CifrarSegredo(v.chave, a.texto ? *a.texto : texto, coluna, linha);
 }
 
-QString AbrirSegredo(const QString& armazenado, const QString& coluna) {
+QString AbrirSegredo(const QString& armazenado, const QString& coluna, const QString& linha) {
     if (!seguranca::EhSegredoCifrado(armazenado))
         return armazenado;
-    const auto [s, chave] = situacaoEChave();
-    if (s != TSituacaoSegredos::Pronto)
-        recusar(s == TSituacaoSegredos::OutraChave ? s : TSituacaoSegredos::SemChave);
-    const auto r = seguranca::DecifrarSegredo(chave, armazenado, coluna);
+    const Vista v = vista();
+    if (v.situacao != TSituacaoSegredos::Pronto)
+        recusar(v);
+    const auto r = seguranca::DecifrarSegredo(v.chave, armazenado, coluna, linha);
     if (r.texto)
         return *r.texto;
     if (r.falha == seguranca::FalhaCofre::OutraChave)
-        recusar(TSituacaoSegredos::OutraChave);
-    throw ErroSegredo(QStringLiteral("O segredo gravado no banco de dados (\"%1\") está danificado e não pôde ser "
-                                     "lido. Grave-o de novo.")
-                          .arg(coluna)
-                          .toStdString());
+        recusar(Vista{TSituacaoSegredos::OutraChave, {}, v.necessaria, v.deste});
+    danificado(coluna);
 }
 
-QByteArray SelarSegredoBinario(const QByteArray& bytes, const QString& coluna) {
+QByteArray SelarSegredoBinario(const QByteArray& bytes, const QString& coluna, const QString& linha) {
     if (bytes.isEmpty())
         return bytes;
-    const QString selado = SelarSegredo(seguranca::TextoDoBinario(bytes), coluna);
-    // Before PrepararSegredos SelarSegredo leaves the text as it is: the
-    // bytes stay as they are too.
-    return seguranca::EhSegredoCifrado(selado) ? selado.toLatin1() : bytes;
+    const Vista v = vista();
+    if (v.situacao == TSituacaoSegredos::NaoPreparado)
+        return bytes;
+    if (v.situacao != TSituacaoSegredos::Pronto)
+        recusar(v);
+    const QString comoTexto = QString::fromLatin1(bytes);
+    const auto a = seguranca::DecifrarSegredo(v.chave, comoTexto, coluna, linha);
+    if (a.texto && !a.legado)
+        return bytes;
+    return seguranca::CifrarSegredo(v.chave, a.texto ? *a.texto : seguranca::TextoDoBinario(bytes), coluna, linha)
+        .toLatin1();
 }
 
-QByteArray AbrirSegredoBinario(const QByteArray& armazenado, const QString& coluna) {
-    if (!armazenado.startsWith("cofre1:"))
+QByteArray AbrirSegredoBinario(const QByteArray& armazenado, const QString& coluna, const QString& linha) {
+    const QString texto = QString::fromLatin1(armazenado);
+    if (!seguranca::EhSegredoCifrado(texto))
         return armazenado;
-    return seguranca::BinarioDoTexto(AbrirSegredo(QString::fromLatin1(armazenado), coluna));
+    return seguranca::BinarioDoTexto(AbrirSegredo(texto, coluna, linha));
 }
 
 void InstalarSegredosOrm() {
-    orm::CifrarSegredoOrm = [](const QString& t, const QString& coluna) { return SelarSegredo(t, coluna); };
-    orm::AbrirSegredoOrm = [](const QString& t, const QString& coluna) { return AbrirSegredo(t, coluna); };
+    orm::CifrarSegredoOrm = [](const QString& t, const QString& coluna, const QString& linha) {
+        return SelarSegredo(t, coluna, linha);
+    };
+    orm::AbrirSegredoOrm = [](const QString& t, const QString& coluna, const QString& linha) {
+        return AbrirSegredo(t, coluna, linha);
+    };
 }
 
 void reiniciarSegredos() {
     std::lock_guard l(estado().m);
     estado().situacao = TSituacaoSegredos::NaoPreparado;
     estado().chave.clear();
+    estado().necessaria.clear();
+    estado().deste.clear();
 }
 
 } // namespace mesalto::shell

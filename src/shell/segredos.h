@@ -9,11 +9,19 @@
 // reading the tables with SQL alone gives no secret.
 //
 // At start PrepararSegredos, under an advisory lock: the first workstation of
-// an installation makes the key, writes it to its arquivo.ini and records its
-// identifier; one whose arquivo.ini has the key converts every secret still
-// in the clear (rows an older program wrote) in one transaction. Every other
-// workstation of the installation needs that line of arquivo.ini copied;
-// until then it reads and writes no secret and says why in Portuguese.
+// an installation (nothing sealed in the database yet) makes the key, writes
+// it to its arquivo.ini and records its identifier; one whose arquivo.ini has
+// the key converts every secret still in the clear (rows an older program
+// wrote) and seals again those an earlier program bound to the column alone,
+// in one transaction. Every other workstation of the installation needs that
+// line of arquivo.ini copied; until then it reads and writes no secret and
+// says, in Portuguese, which key it needs. With the identifier's row gone
+// while values are sealed no key is made: the row comes back from a
+// workstation whose key opens them.
+//
+// A sealed value is bound to its column and to its row's key (the table's
+// key as text; empty for a config row, whose name already is the place), so
+// a value copied into another row or column does not open.
 
 #include "plataforma/bd/conexao.h"
 #include "plataforma/seguranca/cofre.h"
@@ -28,7 +36,8 @@ namespace mesalto::shell {
 // fixed condition, its values bound from `parametros`) picks the rows that
 // hold it when only some do (a config row); `nome` is the name sealed into
 // the value (the column's by default); a binary column (bytea) is sealed as
-// the text of its Base64 (seguranca::TextoDoBinario).
+// the text of its Base64 (seguranca::TextoDoBinario); `porLinha`: the value is
+// bound to the row's key too (a config row is bound by its name alone).
 struct ColunaSegredo {
     QString tabela;
     QString chave;
@@ -37,7 +46,10 @@ struct ColunaSegredo {
     bd::Parametros parametros;
     QString nome;
     bool binario = false;
+    bool porLinha = true;
     QString Nome() const { return nome.isEmpty() ? coluna : nome; }
+    // The row binding of the row whose key is `valorChave`.
+    QString Linha(const QVariant& valorChave) const { return porLinha ? valorChave.toString() : QString(); }
 };
 // Every secret the system keeps in the shared database, sealed at rest.
 const std::vector<ColunaSegredo>& ColunasSegredo();
@@ -56,8 +68,17 @@ enum class TSituacaoSegredos {
 
 struct ResultadoSegredos {
     TSituacaoSegredos Situacao = TSituacaoSegredos::NaoPreparado;
-    bool ChaveCriada = false; // this start made the installation's key
-    int Convertidos = 0;      // clear values encrypted by this start
+    bool ChaveCriada = false;  // this start made the installation's key
+    bool RegistroRefeito = false; // the key's identifier row was gone and came back
+    int Convertidos = 0;       // clear values encrypted by this start
+    int Migrados = 0;          // values of the earlier form sealed again, bound to their row
+    int NaoAbrem = 0;          // sealed values this key does not open (left as they are)
+    // SemChave, OutraChave: the identifier of the key the installation's
+    // values need (what the operator compares with the other terminals').
+    QString ChaveNecessaria;
+    // The sentence the operator must read at start (the key's file could
+    // not be made private), empty when none.
+    QString Aviso;
 };
 
 // The start-up step (after the database upgrade). Never throws: a failure
@@ -65,18 +86,28 @@ struct ResultadoSegredos {
 ResultadoSegredos PrepararSegredos(bd::Conexao& c);
 TSituacaoSegredos SituacaoSegredos();
 
-// The stored form of `texto` for `coluna` (empty stays empty). Before
-// PrepararSegredos: `texto` as it is. Throws ErroSegredo when this
-// workstation has no key or another installation's.
-QString SelarSegredo(const QString& texto, const QString& coluna);
-// The clear text of a stored value: a value still in the clear (an older
-// program wrote it) is returned as it is. Throws ErroSegredo when the value
-// was sealed with a key this workstation does not have, or is damaged.
-QString AbrirSegredo(const QString& armazenado, const QString& coluna);
+// An arquivo.ini that holds the key line is made readable by its owner
+// only. Empty when it is (or holds no key); else the operator's sentence
+// saying it could not be, also written to the error log. Part of
+// PrepararSegredos; Comandor, which reads the same file, calls it at start.
+QString ProtegerArquivoDaChave();
+
+// The stored form of `texto` for `coluna` of the row `linha` (empty stays
+// empty); a value that already opens there stays as it is (decided by
+// opening it, never by how it begins). Before PrepararSegredos: `texto` as it
+// is. Throws ErroSegredo when this workstation has no key or another
+// installation's.
+QString SelarSegredo(const QString& texto, const QString& coluna, const QString& linha);
+// The clear text of a stored value: a value not in the stored form (an
+// older program, or the marketplace importer, wrote it) is returned as it
+// is. Throws ErroSegredo when the value was sealed with a key this
+// workstation does not have, or is damaged (altered, or moved from another
+// row or column).
+QString AbrirSegredo(const QString& armazenado, const QString& coluna, const QString& linha);
 // The same for a binary secret (a certificate file): the stored bytes and
 // the clear bytes back (bytes not in the stored form as they are).
-QByteArray SelarSegredoBinario(const QByteArray& bytes, const QString& coluna);
-QByteArray AbrirSegredoBinario(const QByteArray& armazenado, const QString& coluna);
+QByteArray SelarSegredoBinario(const QByteArray& bytes, const QString& coluna, const QString& linha);
+QByteArray AbrirSegredoBinario(const QByteArray& armazenado, const QString& coluna, const QString& linha);
 
 // The persistence framework seals and opens the entities' Cifrado
 // properties through SelarSegredo and AbrirSegredo.

@@ -164,12 +164,13 @@ void TFConfiguracao::carregar() {
         if (col < 0 || QLatin1String(cc.Coluna) == QLatin1String("corgridmesa"))
             continue;
         Campo f{QLatin1String(cc.Tabela), QLatin1String(cc.Coluna), r.coluna(col).tipoOid, nullptr,
-                r.linhas() ? r.valor(0, col) : QVariant()};
+                r.linhas() ? r.valor(0, col) : QVariant(), QVariant(), QString(),
+                r.linhas() ? r.valor(0, QStringLiteral("codconfiguracao")).toString() : QString()};
         if (ehSegredo(f.Coluna) && !f.Original.isNull()) {
             // Sealed with the installation's key: shown masked in the clear
             // only where the key is; elsewhere locked, saying why.
             try {
-                f.Original = orm::AbrirSegredoDaColuna(f.Original.toString(), f.Coluna);
+                f.Original = orm::AbrirSegredoDaColuna(f.Original.toString(), f.Coluna, f.Linha);
             } catch (const seguranca::ErroSegredo& e) {
                 f.Original = QVariant();
                 f.Recusa = erros::TextoErroOperador(e);
@@ -776,7 +777,7 @@ bool TFConfiguracao::Gravar() {
                 const QString param = QStringLiteral("v%1").arg(n++);
                 sets << f.Coluna + QStringLiteral(" = :") + param;
                 valores.definir(param, ehSegredo(f.Coluna) && !v.isNull()
-                                           ? QVariant(orm::SelarSegredoDaColuna(v.toString(), f.Coluna))
+                                           ? QVariant(orm::SelarSegredoDaColuna(v.toString(), f.Coluna, f.Linha))
                                            : v);
             }
             if (QLatin1String(tabela) == QLatin1String("configuracao") && m_cor->currentText() != m_corOriginal) {

@@ -62,6 +62,7 @@ private:
         QVariant Original;
         QVariant Inicial{};  // what the control showed at first
         QString Recusa{};    // a secret this workstation cannot read: why (the control is locked)
+        QString Linha{};     // the row's key, which a secret is bound to
     };
     QWidget* pagina(const QString& caminho);
     QVariant valorDe(const Campo& c) const;

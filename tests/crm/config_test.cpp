@@ -252,7 +252,7 @@ TEST_F(ConfigCrm, TokenGravadoSeladoELidoAbertoSemAChaveAGravacaoERecusada) {
     v.Empresa = QStringLiteral("12");
     v.Gravar();
     const QString guardado = valor("select tokenapiwhatsapp from configuracaonfce").toString();
-    EXPECT_TRUE(guardado.startsWith(QLatin1String("cofre1:")));
+    EXPECT_TRUE(guardado.startsWith(QLatin1String("cofre2:")));
     EXPECT_FALSE(guardado.contains(QLatin1String("token-novo-42")));
     EXPECT_EQ(TConfigVozzi::LerDe(conn()).Token, QStringLiteral("token-novo-42"));
 

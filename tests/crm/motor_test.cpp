@@ -402,7 +402,7 @@ TEST_F(Motor, TokenSeladoNoBancoSaiAbertoSoParaOServicoESemAChaveNadaSai) {
     EstacaoComSegredos estacao(conn());
     ASSERT_EQ(estacao.Resultado().Situacao, shell::TSituacaoSegredos::Pronto);
     const QString guardado = valor("select tokenapiwhatsapp from configuracaonfce").toString();
-    EXPECT_TRUE(guardado.startsWith(QLatin1String("cofre1:")));
+    EXPECT_TRUE(guardado.startsWith(QLatin1String("cofre2:")));
     EXPECT_FALSE(guardado.contains(QLatin1String("token-teste")));
 
     ASSERT_EQ(estacao.SemChave(), shell::TSituacaoSegredos::SemChave);

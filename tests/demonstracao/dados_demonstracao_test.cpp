@@ -10,7 +10,12 @@
 #include "montado/wizard_montado_dados.h"
 #include "montado/wizard_montado_regras.h"
 #include "montado/wizard_montado_venda.h"
+#include "domain/controllers/nfce_controllers.h"
+#include "orm/cifrador.h"
+#include "plataforma/seguranca/cofre.h"
 #include "shell/dialogos.h"
+#include "shell/programa.h"
+#include "shell/segredos.h"
 #include "shell/dm1.h"
 #include "shell/login/login.h"
 #include "suporte/banco_teste.h"
@@ -83,6 +88,58 @@ TEST_F(Demonstracao, CertificadoEntraComOEmitente) {
     EXPECT_EQ(r.valor(0, 0).toByteArray(), o.CertificadoPfx);
     EXPECT_EQ(r.valor(0, 1).toString(), o.SenhaCertificado);
     EXPECT_EQ(r.valor(0, 2).toString(), QStringLiteral("Homologação"));
+}
+
+// As the loader program runs it: the receipt's CSC, the certificate and its
+// password go in sealed with the installation's key, in the load's own
+// transaction: no clear secret is ever committed, and the program reads
+// them back. Without the key (another installation's is recorded) nothing
+// is loaded.
+TEST_F(Demonstracao, CarregadorGravaOCscEOCertificadoSelados) {
+    teste::BancoTeste outro;
+    OpcoesDemonstracao o;
+    o.CertificadoPfx = QByteArray("\x30\x82\x00\x01pfx", 7);
+    o.SenhaCertificado = QStringLiteral("segredo-do-pfx");
+    o.SelarSegredos = [](bd::Conexao& c) {
+        return shell::PrepararSegredos(c).Situacao == shell::TSituacaoSegredos::Pronto;
+    };
+    teste::PastaTemporaria pasta;
+    const QString pastaAntes = shell::pastaPrograma();
+    shell::definirPastaPrograma(pasta.caminho());
+    struct Voltar {
+        QString p;
+        ~Voltar() {
+            shell::reiniciarSegredos();
+            shell::definirPastaPrograma(p);
+        }
+    } voltar{pastaAntes};
+    shell::reiniciarSegredos();
+    ASSERT_EQ(CarregarDemonstracao(outro.conexao(), o), ResultadoDemonstracao::Carregada);
+    auto& c = outro.conexao();
+    const auto r = c.executar(QStringLiteral("select geraltoken, senhapfx, certificadopfx from configuracaonfce"));
+    ASSERT_EQ(r.linhas(), 1);
+    EXPECT_TRUE(seguranca::EhSegredoCifrado(r.valor(0, 0).toString())) << r.valor(0, 0).toString().toStdString();
+    EXPECT_TRUE(seguranca::EhSegredoCifrado(r.valor(0, 1).toString()));
+    EXPECT_TRUE(seguranca::EhSegredoCifrado(QString::fromLatin1(r.valor(0, 2).toByteArray())));
+    EXPECT_EQ(c.executar(QStringLiteral("select count(*) from configuracaonfce t where position('CSC-DE-HOMOLOGACAO' "
+                                        "in t::text) > 0 or position('segredo-do-pfx' in t::text) > 0"))
+                  .unicoValor()
+                  .toInt(),
+              0);
+    shell::InstalarSegredosOrm();
+    const auto nfce = domain::TController_ConfiguracaoNfce(c).Buscar();
+    EXPECT_EQ(nfce.geraltoken, QStringLiteral("CSC-DE-HOMOLOGACAO"));
+    EXPECT_EQ(nfce.senhapfx, QStringLiteral("segredo-do-pfx"));
+    EXPECT_EQ(nfce.certificadopfx, o.CertificadoPfx);
+    orm::CifrarSegredoOrm = nullptr;
+    orm::AbrirSegredoOrm = nullptr;
+
+    // A database whose key this workstation does not have: nothing is loaded.
+    teste::BancoTeste terceiro;
+    terceiro.conexao().executar(QStringLiteral("insert into segredo_chave (identificador) values ('0011223344556677')"));
+    shell::reiniciarSegredos();
+    EXPECT_ANY_THROW(CarregarDemonstracao(terceiro.conexao(), o));
+    EXPECT_EQ(terceiro.conexao().executar(QStringLiteral("select count(*) from produto")).unicoValor().toInt(), 0);
 }
 
 TEST_F(Demonstracao, OperadoresEntramPeloLogin) {

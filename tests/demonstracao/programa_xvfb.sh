@@ -13,7 +13,8 @@ limpar() {
 trap limpar EXIT
 
 export MESALTO_PG_DIR="$tmp/pg"
-export MESALTO_PG_PORT="${MESALTO_PG_PORT:-$(shuf -i 20000-45000 -n 1)}"
+# A port the caller reserved (MESALTO_PG_PORT_XVFB, else MESALTO_PG_PORT), else one at random.
+export MESALTO_PG_PORT="${MESALTO_PG_PORT_XVFB:-${MESALTO_PG_PORT:-$(shuf -i 20000-45000 -n 1)}}"
 export MESALTO_BANCO=mesalto_demo
 export PROGRAM_DIR="$tmp/bin"
 export MESALTO_IMPRESSOS="$tmp/impressos"

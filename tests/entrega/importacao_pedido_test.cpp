@@ -1,3 +1,4 @@
+#include "plataforma/erros/erro_operador.h"
 #include "entrega/importacao_pedido.h"
 #include "integracao/adapters.h"
 #include "plataforma/bd/conexao.h"
@@ -335,7 +336,8 @@ TEST_F(Importacao, FalhaDepoisDosItensNaoDeixaNada) {
     };
     const auto r = imp.ImportarPedidoDelivery(loja().get(), pedido().get(), m_linha, false, 0);
     EXPECT_FALSE(r.Sucesso);
-    EXPECT_EQ(r.Mensagem, QStringLiteral("Erro ao importar o pedido: queda simulada"));
+    // a library's text is not the operator's: the operation's sentence stands for it
+    EXPECT_EQ(r.Mensagem, QStringLiteral("Erro ao importar o pedido: ") + erros::TextoGenericoOperador().texto());
     EXPECT_EQ(contar(QStringLiteral("entrega")), 0);
     EXPECT_EQ(contar(QStringLiteral("produtoentrega")), 0);
     EXPECT_EQ(contar(QStringLiteral("pagamentoparcial")), 0);

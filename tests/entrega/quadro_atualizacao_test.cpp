@@ -1,6 +1,7 @@
 // When the delivery board reloads: the signature, the forced reload, the wait
 // overlay and one error notice per streak of failed loads.
 #include "entrega/quadro_atualizacao_v2.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -23,7 +24,7 @@ struct Quadro {
         a.AtualizarResumo = [this] { eventos << "resumo"; };
         a.Recarregar = [this] {
             if (falhar)
-                throw std::runtime_error("conexão perdida");
+                throw erros::ErroOperador("conexão perdida"); // a sentence of the system
             if (arrastando)
                 return false;
             ++cargas;

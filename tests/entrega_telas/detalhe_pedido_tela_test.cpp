@@ -12,6 +12,7 @@
 #include "integracao/adapters.h"
 #include "integracao/pedido_delivery.h"
 #include "retrato.h"
+#include "suporte/disco_cheio.h"
 
 #include <QFile>
 #include <QLabel>
@@ -134,6 +135,18 @@ TEST_F(DetalhePedidoTela, VinculoCorrigidoDaJanelaLiberaAImportacao) {
     QFile arq(dir.filePath("saida.json"));
     ASSERT_TRUE(arq.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(arq.readAll()), "{\n  \"id\": \"z-88\"\n}\n");
+
+    // A save the disk refuses says why in our words (never Qt's) and leaves
+    // no half file: the write is checked.
+    mesalto::teste::DiscoCheio cheio;
+    if (!cheio.montado() || !cheio.encher())
+        GTEST_SKIP() << "no full disk on this machine";
+    f.EscolherArquivo = [&](const QString&) { return cheio.arquivo("pedido"); };
+    f.SalvarJson();
+    EXPECT_EQ(f.UltimoAviso(), QStringLiteral("Não foi possível gravar o arquivo %1: o disco está cheio. O arquivo "
+                                              "anterior foi mantido.")
+                                   .arg(cheio.arquivo("pedido.json")));
+    EXPECT_FALSE(QFile::exists(cheio.arquivo("pedido.json")));
 }
 
 TEST_F(DetalhePedidoTela, EntregaPropriaSoLeitura) {

@@ -17,6 +17,7 @@
 #include "entrega_telas/manutencao_cardapio_telas.h"
 #include "entrega_telas/pendencias_vinculo_v2.h"
 #include "plataforma/dados/conjunto.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include <QTest>
 #include <QToolButton>
@@ -55,13 +56,13 @@ protected:
         servico.ConsultarCardapio = [this](TServicoCardapioV2::Loja l) -> std::shared_ptr<TCardapioDelivery> {
             consultas << l->Plataforma;
             if (falhaDownload)
-                throw std::runtime_error("Tempo esgotado");
+                throw mesalto::erros::ErroOperador("Tempo esgotado"); // the transport's own sentence
             return l->PlataformaNormalizada() == "IFOOD" && !l->CatalogoIntegrado ? nullptr : menu();
         };
         servico.ConsultarProduto = [this](TServicoCardapioV2::Loja, const QString& cod) {
             chamadas << "consultar " + cod;
             if (falhaConsulta)
-                throw std::runtime_error("A plataforma não respondeu");
+                throw mesalto::erros::ErroOperador("A plataforma não respondeu");
             std::shared_ptr<TItemCardapioDelivery> i(item("zp-2", m_salada, "X-Salada especial", 22).release());
             return i;
         };

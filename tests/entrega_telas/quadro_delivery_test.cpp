@@ -23,6 +23,7 @@
 #include "mesa/dm_restaurante_v2.h"
 #include "mesa_telas/principal_rest_v2.h"
 #include "plataforma/nucleo/relogio.h"
+#include "plataforma/nucleo/frase_operador.h"
 #include "retrato.h"
 #include "shell/log.h"
 #include "shell/programa.h"
@@ -346,7 +347,7 @@ TEST_F(QuadroDeliveryTela, PainelDoPedidoEntregaBalcaoEAceite) {
     EXPECT_EQ(q->Botao("btPedAvancar")->Texto(), "Despachar");
     EXPECT_EQ(q->Botao("btPedDespachar")->Texto(), "Finalizar");
     entrega_telas::teste::Retratar(q.get(), "painel_entrega", RegrasDoQuadro(q.get()));
-    ImprimirGuiaEntregaV2 = [](int) { throw std::runtime_error("impressora desligada"); };
+    ImprimirGuiaEntregaV2 = [](int) { throw mesalto::erros::ErroOperador("impressora desligada"); };
     q->Botao("btPedImprimir")->Click();
     EXPECT_EQ(q->UltimoAviso(), "A guia não foi impressa: impressora desligada") << "a print failure is a notice, not a crash";
     ImprimirGuiaEntregaV2 = nullptr;

@@ -106,7 +106,7 @@ TEST_F(AnotaAi, listaVaziaPaginaQueNaoAvancaEErroDaLista) {
         adapter().ConsultarPedidos();
         FAIL() << "lista com 500 nao levantou";
     } catch (const ErroIntegracao& e) {
-        EXPECT_EQ(e.mensagem(), "Falha ao consultar pedidos AnotaAI: A plataforma teve um erro interno (HTTP 500). Resposta da plataforma: \"falha interna\".");
+        EXPECT_EQ(e.mensagem(), "Falha ao consultar pedidos AnotaAI: A plataforma teve um erro interno (HTTP 500).");
     }
     EXPECT_EQ(conn().executar("select count(*) from integracaodeliverylog").valor(0, 0).toInt(), 0);
 }
@@ -122,11 +122,12 @@ TEST_F(AnotaAi, comandosERespostas) {
 
     struct Caso { QByteArray corpo; int status; QString mensagem; };
     const Caso casos[] = {
-        {R"({"success":false,"message":"Pedido em outra etapa"})", 200, "Pedido em outra etapa"},
-        {R"({"success":false,"error":"bloqueado"})", 200, "bloqueado"},
+        // the platform's words, even Portuguese, only in the log
+        {R"({"success":false,"message":"Pedido em outra etapa"})", 200, "A plataforma não confirmou a operação."},
+        {R"({"success":false,"error":"bloqueado"})", 200, "A plataforma não confirmou a operação."},
         {"<html>ok</html>", 200, "A plataforma não confirmou a operação."},
         {R"({"success":false,"message":"Transicao invalida"})", 409,
-         "A plataforma recusou a mudança no estado atual do registro (HTTP 409). Resposta da plataforma: \"Transicao invalida\"."},
+         "A plataforma recusou a mudança no estado atual do registro (HTTP 409)."},
     };
     for (const Caso& c : casos) {
         falso->roteirizar("/order/ready/", RespostaHttp{c.status, "X", "application/json", c.corpo});
@@ -141,7 +142,7 @@ TEST_F(AnotaAi, comandosERespostas) {
     const auto repetido = a.AceitarPedido("c1"); // the fake refuses with 400
     EXPECT_FALSE(repetido.Sucesso);
     EXPECT_EQ(repetido.Mensagem,
-              "A plataforma recusou a chamada por dados inválidos (HTTP 400). Resposta da plataforma: \"Transicao invalida\".");
+              "A plataforma recusou a chamada por dados inválidos (HTTP 400).");
 
     const int antes = int(falso->pedidos().size());
     EXPECT_FALSE(a.DespacharPedido("c1").Sucesso);

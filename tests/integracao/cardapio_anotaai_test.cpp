@@ -136,10 +136,9 @@ TEST_F(AnotaAiCardapio, falhasDaLeituraLevantamOTextoDaParte) {
     cortada.cortarCorpoEm = 20;
     const QList<Caso> casos = {
         {{200, "OK", "application/json", R"({"success":false,"message":"Loja bloqueada"})"},
-         QStringLiteral("Falha ao consultar cardapio AnotaAI: Loja bloqueada")},
+         QStringLiteral("Falha ao consultar cardapio AnotaAI: A plataforma não confirmou a operação.")},
         {{500, "Erro", "application/json", R"({"message":"quebrou"})"},
-         QStringLiteral("Falha ao consultar cardapio AnotaAI: A plataforma teve um erro interno (HTTP 500). Resposta da "
-                        "plataforma: \"quebrou\".")},
+         QStringLiteral("Falha ao consultar cardapio AnotaAI: A plataforma teve um erro interno (HTTP 500).")},
         {{200, "OK", "text/html", "<html>manutencao</html>"}, QStringLiteral("Resposta invalida do cardapio AnotaAI.")},
     };
     for (const Caso& c : casos) {
@@ -175,10 +174,9 @@ TEST_F(AnotaAiCardapio, gravaCodigoExternoNoItem) {
     falso.roteirizar("/partnerauth/v2/item",
                      RespostaHttp{200, "OK", "application/json", R"({"success":false,"message":"Item travado"})"});
     EXPECT_EQ(adapter.AtualizarCodigoProduto(QStringLiteral("x"), 3).Mensagem,
-              QStringLiteral("Correcao de produto AnotaAI: Item travado"));
+              QStringLiteral("Correcao de produto AnotaAI: A plataforma não confirmou a operação."));
     EXPECT_EQ(adapter.AtualizarCodigoProduto(QStringLiteral("nada"), 3).Mensagem,
-              QStringLiteral("Correcao de produto AnotaAI: A plataforma não encontrou o registro pedido (HTTP 404). "
-                             "Resposta da plataforma: \"Item nao encontrado\"."));
+              QStringLiteral("Correcao de produto AnotaAI: A plataforma não encontrou o registro pedido (HTTP 404)."));
 
     const int antes = int(falso.pedidos().size());
     EXPECT_EQ(adapter.AtualizarCodigoProduto(QStringLiteral(" "), 3).Mensagem,

@@ -189,8 +189,7 @@ TEST_F(IfoodCardapio, leituraDoCardapioEFalhas) {
         return QStringLiteral("(nada)");
     };
     falso.roteirizar("/catalog/v2.0/merchants/m1/catalogs/cat-1", RespostaHttp{500, "Erro", "application/json", R"({"message":"fora do ar"})"});
-    EXPECT_EQ(erro(), QStringLiteral("Falha ao consultar cardapio iFood: A plataforma teve um erro interno (HTTP 500). Resposta "
-                             "da plataforma: \"fora do ar\"."));
+    EXPECT_EQ(erro(), QStringLiteral("Falha ao consultar cardapio iFood: A plataforma teve um erro interno (HTTP 500)."));
     RespostaHttp tarde{200, "OK", "application/json", "[]"};
     tarde.atrasoMs = 4500;
     falso.roteirizar("/catalog/v2.0/merchants/m1/catalogs/cat-1", tarde);
@@ -326,7 +325,7 @@ TEST_F(IfoodCardapio, salvarItemFotosDeComplementoEPatches) {
     auto r = a->SalvarItem(it);
     EXPECT_FALSE(r.Sucesso);
     EXPECT_EQ(r.Mensagem, QStringLiteral("Foto do complemento \"Bacon\": Falha no upload da imagem: A plataforma recusou o tamanho "
-                                         "do envio (HTTP 413). Resposta da plataforma: \"grande\"."));
+                                         "do envio (HTTP 413)."));
     EXPECT_TRUE(catalogo.corposPut().isEmpty()) << "no PUT after a failed option photo";
     EXPECT_EQ(it.IdCategoriaExterna, QStringLiteral("cat-lanches"));
 
@@ -351,8 +350,7 @@ TEST_F(IfoodCardapio, salvarItemFotosDeComplementoEPatches) {
     r = a->AlterarStatusOpcao(g1.Opcoes()[0]->IdExterno, false);
     EXPECT_EQ(r.Mensagem, QStringLiteral("Status do complemento iFood enviado ao iFood."));
     r = a->AlterarPrecoOpcao(QStringLiteral("nao-existe"), 3);
-    EXPECT_EQ(r.Mensagem, QStringLiteral("Preco do complemento iFood: A plataforma não encontrou o registro pedido (HTTP 404). "
-                                         "Resposta da plataforma: \"opcao nao encontrada\"."));
+    EXPECT_EQ(r.Mensagem, QStringLiteral("Preco do complemento iFood: A plataforma não encontrou o registro pedido (HTTP 404)."));
 }
 
 TEST_F(IfoodCardapio, acompanharLote) {
@@ -476,7 +474,7 @@ TEST_F(IfoodCardapio, conflito409SoComDeletedEAteCincoTentativas) {
     EXPECT_FALSE(r.Sucesso);
     EXPECT_EQ(catalogo.corposPut().size(), puts) << "a 409 without deleted is not retried (the scripted answer took the only PUT)";
     EXPECT_EQ(r.Mensagem, QStringLiteral("Falha ao salvar o item no iFood: A plataforma recusou a mudança no estado atual do "
-                                         "registro (HTTP 409). Resposta da plataforma: \"conflito de versao\"."));
+                                         "registro (HTTP 409)."));
 }
 
 TEST_F(IfoodCardapio, atualizarPorPatch) {
@@ -514,8 +512,7 @@ TEST_F(IfoodCardapio, atualizarPorPatch) {
     r = adapter()->AtualizarPorPatch(*local);
     EXPECT_FALSE(r.Sucesso);
     EXPECT_EQ(r.Mensagem, QStringLiteral("Feito: preço do item 10,00 -> 10,01; item pausado. Falhou: complemento G 4,00 -> 3,99 "
-                                         "(Preco do complemento iFood: A plataforma teve um erro interno (HTTP 500). Resposta da "
-                                         "plataforma: \"instavel\".)"));
+                                         "(Preco do complemento iFood: A plataforma teve um erro interno (HTTP 500).)"));
     EXPECT_EQ(r.Pendencias().Count(), 1);
     EXPECT_EQ(catalogo.item(QStringLiteral("70"))["price"]["value"], 10.01);
 
@@ -549,7 +546,8 @@ TEST_F(IfoodCardapio, segredosMascaradosNasFalhas) {
         EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("Falha ao listar catalogos iFood: "))) << e.mensagem().toStdString();
         EXPECT_FALSE(e.mensagem().contains(TokenInicial));
         EXPECT_FALSE(e.mensagem().contains(SegredoCliente));
-        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("***")));
+        // the platform's echo, even masked, never reaches the operator's sentence
+        EXPECT_FALSE(e.mensagem().contains(QStringLiteral("***")));
     }
     const auto r = adapter()->AlterarStatusItem(QStringLiteral("x"), true);
     EXPECT_FALSE(r.Sucesso);

@@ -209,8 +209,7 @@ TEST_F(ZapetaCardapio, falhasDeLeituraEConsultaDeProduto) {
     RespostaHttp atrasada{200, "OK", "application/json", "{}"};
     atrasada.atrasoMs = 3800;
     falso.roteirizar("/api/integracoes/v1/produtos", RespostaHttp{500, "Erro", "application/json", R"({"mensagem":"fora"})"});
-    EXPECT_EQ(erroDe([&] { adapter.ConsultarCardapio(); }), QStringLiteral("Falha ao consultar produtos Zapeta: A plataforma teve um erro interno (HTTP 500). Resposta "
-                             "da plataforma: \"fora\"."));
+    EXPECT_EQ(erroDe([&] { adapter.ConsultarCardapio(); }), QStringLiteral("Falha ao consultar produtos Zapeta: A plataforma teve um erro interno (HTTP 500)."));
     falso.roteirizar("/api/integracoes/v1/produtos", atrasada);
     EXPECT_NE(erroDe([&] { adapter.ConsultarCardapio(); }), QStringLiteral("(nada)"));
     falso.roteirizar("/api/integracoes/v1/produtos", RespostaHttp{200, "OK", "text/html", "<html>"});
@@ -246,16 +245,15 @@ TEST_F(ZapetaCardapio, publicaProdutoEPreco) {
     const QList<Caso> casos = {
         {{200, "OK", "application/json", ""}, true, QStringLiteral("Publicacao de produto Zapeta enviado.")},
         {{200, "OK", "application/json", R"({"sucesso":false})"}, false,
-         QStringLiteral("Publicacao de produto Zapeta: API retornou sucesso=false.")},
+         QStringLiteral("Publicacao de produto Zapeta: A plataforma não confirmou a operação.")},
         {{200, "OK", "application/json", R"({"sucesso":false,"message":"sem loja"})"}, false,
-         QStringLiteral("Publicacao de produto Zapeta: sem loja")},
+         QStringLiteral("Publicacao de produto Zapeta: A plataforma não confirmou a operação.")},
         {{200, "OK", "application/json", R"({"sucesso":true,"dados":{"resumo":{"falhas":1},"produtos":[{"mensagem":"preco invalido"}]}})"},
-         false, QStringLiteral("Publicacao de produto Zapeta: preco invalido")},
+         false, QStringLiteral("Publicacao de produto Zapeta: A plataforma reportou falha no produto.")},
         {{200, "OK", "application/json", R"({"sucesso":true,"dados":{"resumo":{"falhas":1}}})"}, false,
          QStringLiteral("Publicacao de produto Zapeta: A plataforma reportou falha no produto.")},
         {{422, "X", "application/json", R"({"mensagem":"categoria bloqueada"})"}, false,
-         QStringLiteral("Publicacao de produto Zapeta: A plataforma recusou os dados enviados (HTTP 422). Resposta "
-                        "da plataforma: \"categoria bloqueada\".")},
+         QStringLiteral("Publicacao de produto Zapeta: A plataforma recusou os dados enviados (HTTP 422).")},
     };
     for (const Caso& c : casos) {
         falso.roteirizar("/api/integracoes/v1/produtos", c.r);
@@ -302,7 +300,7 @@ TEST_F(ZapetaCardapio, loteEmBlocosDe20ComErroDeTransporteNoSegundo) {
     EXPECT_EQ(e.Criados, 1);
     EXPECT_EQ(e.Atualizados, 0);
     EXPECT_EQ(e.Falhas, 1);
-    EXPECT_EQ(e.Erros, QStringList{QStringLiteral("2: sem preco")});
+    EXPECT_EQ(e.Erros, QStringList{QStringLiteral("2: A plataforma reportou falha no produto.")});
     EXPECT_EQ(e.CodigosComFalha, QStringList{QStringLiteral("2")});
 
     falso.roteirizar("/api/integracoes/v1/produtos", RespostaHttp{200, "OK", "application/json", ""});
@@ -312,7 +310,7 @@ TEST_F(ZapetaCardapio, loteEmBlocosDe20ComErroDeTransporteNoSegundo) {
                      RespostaHttp{200, "OK", "application/json", R"({"sucesso":false,"mensagem":"loja fechada"})"});
     const auto f = adapter.PublicarProdutos(tres);
     EXPECT_EQ(f.Falhas, 3);
-    EXPECT_EQ(f.Erros, QStringList{QStringLiteral("Bloco de 3 produto(s): loja fechada")});
+    EXPECT_EQ(f.Erros, QStringList{QStringLiteral("Bloco de 3 produto(s): A plataforma não confirmou a operação.")});
 }
 
 TEST_F(ZapetaCardapio, correcaoDeCodigos) {
@@ -326,8 +324,7 @@ TEST_F(ZapetaCardapio, correcaoDeCodigos) {
     EXPECT_EQ(r.Mensagem, QStringLiteral("Correcao de forma de pagamento Zapeta atualizado."));
     EXPECT_EQ(falso.pedidos().last().corpo, QByteArray(R"({"forma_pagamento_id":3,"codigo_externo":"2"})"));
     EXPECT_EQ(adapter.AtualizarCodigoProduto(QStringLiteral("99"), 57).Mensagem,
-              QStringLiteral("Correcao de produto Zapeta: A plataforma não encontrou o registro pedido (HTTP 404). "
-                             "Resposta da plataforma: \"Produto nao encontrado\"."));
+              QStringLiteral("Correcao de produto Zapeta: A plataforma não encontrou o registro pedido (HTTP 404)."));
     EXPECT_EQ(adapter.AtualizarCodigoProduto(QStringLiteral("x1"), 57).Mensagem,
               QStringLiteral("Correcao de produto Zapeta: produto_id invalido."));
     EXPECT_EQ(adapter.AtualizarCodigoProduto(QStringLiteral("1"), 0).Mensagem,
@@ -337,7 +334,7 @@ TEST_F(ZapetaCardapio, correcaoDeCodigos) {
     falso.roteirizar("/api/integracoes/v1/produtos/codigo",
                      RespostaHttp{200, "OK", "application/json", R"({"sucesso":false})"});
     EXPECT_EQ(adapter.AtualizarCodigoProduto(QStringLiteral("77"), 5).Mensagem,
-              QStringLiteral("Correcao de produto Zapeta: API retornou sucesso=false."));
+              QStringLiteral("Correcao de produto Zapeta: A plataforma não confirmou a operação."));
 
     auto pub = CriarAdapterCardapioPublicacao(&loja, nullptr);
     ASSERT_TRUE(pub);

@@ -436,7 +436,7 @@ TEST_F(CIfood, codigosETokensSeladosVaoAbertosSoParaAPlataformaESemAChaveNaoHaPo
             "select if_authorizationcode, if_authorizationcodeverifier, if_accesstoken, if_refreshtoken from integracao"));
         QString todos;
         for (int i = 0; i < 4; ++i) {
-            EXPECT_TRUE(r.valor(0, i).toString().startsWith(QLatin1String("cofre1:"))) << i;
+            EXPECT_TRUE(r.valor(0, i).toString().startsWith(QLatin1String("cofre2:"))) << i;
             todos += r.valor(0, i).toString();
         }
         return todos;

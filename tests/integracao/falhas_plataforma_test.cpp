@@ -3,6 +3,8 @@
 // against the fake iFood over HTTPS.
 
 #include "integracao/falha_plataforma.h"
+#include "integracao/request.h"
+#include "plataforma/erros/erro_operador.h"
 #include "integracao/falsos/ifood_falso.h"
 #include "integracao/ifood_auth.h"
 #include "integracao/ifood_pedidos.h"
@@ -17,7 +19,10 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-TEST(TraducaoFalhaPlataforma, StatusECausaEmPortuguesComOTextoDaPlataformaSoQuandoCurto) {
+// The platform's own words, however short or Portuguese, never reach the
+// operator's sentence: an answer of a call goes to the error log, with what
+// the call sent (its token) masked.
+TEST(TraducaoFalhaPlataforma, StatusECausaEmPortuguesEOTextoDaPlataformaSoNoLog) {
     const QString longo = QStringLiteral("{\"message\":\"") + QString(200, QLatin1Char('x')) + QStringLiteral("\"}");
     const struct {
         int status;
@@ -29,18 +34,41 @@ TEST(TraducaoFalhaPlataforma, StatusECausaEmPortuguesComOTextoDaPlataformaSoQuan
         {429, QString(), -1, "A plataforma está limitando as chamadas (HTTP 429); tente de novo em instantes."},
         {503, QString(), -1, "A plataforma está indisponível no momento (HTTP 503); tente de novo em instantes."},
         {404, "{\"error\":{\"code\":\"NotFound\",\"message\":\"Order not found\"}}", -1,
-         "A plataforma não encontrou o registro pedido (HTTP 404). Resposta da plataforma: \"Order not found\"."},
+         "A plataforma não encontrou o registro pedido (HTTP 404)."},
         {502, "<html><body><h1>502 Bad Gateway</h1><p>nginx</p></body></html>", -1,
          "A plataforma está fora do ar ou não respondeu a tempo (HTTP 502)."},
         {409, "Transicao invalida", -1,
-         "A plataforma recusou a mudança no estado atual do registro (HTTP 409). Resposta da plataforma: "
-         "\"Transicao invalida\"."},
+         "A plataforma recusou a mudança no estado atual do registro (HTTP 409)."},
         {400, longo, -1, "A plataforma recusou a chamada por dados inválidos (HTTP 400)."},
         {418, "{\"detail\":[1,2]}", -1, "A plataforma recusou a chamada (HTTP 418)."},
         {500, "  ", -1, "A plataforma teve um erro interno (HTTP 500)."},
     };
-    for (const auto& c : casos)
+    QStringList log;
+    erros::GravadorErroOperador = [&](const QString& rotina, const QString& texto) { log << rotina + '|' + texto; };
+    for (const auto& c : casos) {
         EXPECT_EQ(TraduzirFalhaPlataforma(c.status, c.corpo, c.espera), c.esperado) << c.status;
+        TRetorno r;
+        r.StatusCode = c.status;
+        r.Mensagem = c.corpo;
+        r.EsperaSeg = c.espera;
+        EXPECT_EQ(TextoFalhaHttp(r), c.esperado) << c.status;
+    }
+    // A refusal inside a 2xx answer: ours, whatever the platform wrote.
+    EXPECT_EQ(TextoRecusaPlataforma(QStringLiteral("{\"message\":\"Token Expired\"}")),
+              QStringLiteral("A plataforma não confirmou a operação."));
+    EXPECT_EQ(TextoRecusaPlataforma(QStringLiteral("Pedido em outra etapa")),
+              QStringLiteral("A plataforma não confirmou a operação."));
+    // The answer of a call goes to the log, the token it sent masked.
+    log.clear();
+    TRetorno r;
+    r.StatusCode = 401;
+    r.Mensagem = QStringLiteral("{\"message\":\"Token Expired: tok-123456\"}");
+    r.Enviados = {QStringLiteral("tok-123456")};
+    EXPECT_EQ(TextoFalhaHttp(r),
+              QStringLiteral("A plataforma não aceitou a autorização desta loja; reative a integração se persistir "
+                             "(HTTP 401)."));
+    EXPECT_EQ(log, QStringList{QStringLiteral("TextoFalhaHttp|HTTP 401: {\"message\":\"Token Expired: ***\"}")});
+    erros::GravadorErroOperador = nullptr;
 
     using H = QList<QPair<QByteArray, QByteArray>>;
     EXPECT_EQ(RetryAfterSegundos(H{{"retry-after", " 12 "}}), 12);

@@ -117,10 +117,9 @@ TEST_F(Ifood, renovacaoRecusadaNaoMudaNadaENaoMostraSegredos) {
     conn().executar("update integracaodeliveryloja set access_token = '', refresh_token = 'RENOVA-desconhecido-99'");
     auto r = RenovarTokenIfood(conn(), *loja);
     EXPECT_FALSE(r.Sucesso);
-    EXPECT_TRUE(r.Mensagem.startsWith("Falha ao renovar token iFood: A plataforma não aceitou a autorização desta loja; "
-                                     "reative a integração se persistir (HTTP 401). Resposta da plataforma: "
-                                     "\"credenciais recusadas: grantType=refresh_token"))
-        << r.Mensagem.toStdString();
+    // the platform's own words stay in the log
+    EXPECT_EQ(r.Mensagem, "Falha ao renovar token iFood: A plataforma não aceitou a autorização desta loja; "
+                          "reative a integração se persistir (HTTP 401).");
     EXPECT_FALSE(r.Mensagem.contains(SegredoCliente));
     EXPECT_FALSE(r.Mensagem.contains("RENOVA-desconhecido-99"));
     EXPECT_EQ(recarregar()->AccessToken, "");
@@ -161,7 +160,7 @@ TEST_F(Ifood, colunasEmBrancoUsamOClientePadraoDaInstalacao) {
     falso->roteirizar("/order/v1.0/orders/x/confirm",
                       RespostaHttp{400, "Bad", "application/json", R"({"message":"eco padraosecreto0123456789"})"});
     EXPECT_EQ(adapter().AceitarPedido("x").Mensagem,
-              "A plataforma recusou a chamada por dados inválidos (HTTP 400). Resposta da plataforma: \"eco ***\".");
+              "A plataforma recusou a chamada por dados inválidos (HTTP 400).");
 }
 
 // The installation's default secret is sealed with its key in the database
@@ -172,7 +171,7 @@ TEST_F(Ifood, segredoPadraoSeladoVaiAbertoNaRenovacaoETokensDaLojaFicamSelados) 
     domain::ChavesConfig::IfoodClientSecret.Gravar(conn(), "padraosecreto0123456789");
     const QString guardado =
         conn().executar("select conteudo from config where nome = 'ifood_client_secret'").unicoValor().toString();
-    EXPECT_TRUE(guardado.startsWith(QLatin1String("cofre1:")));
+    EXPECT_TRUE(guardado.startsWith(QLatin1String("cofre2:")));
     EXPECT_FALSE(guardado.contains(QLatin1String("padraosecreto")));
     falso->definirCliente("cliente-1", "padraosecreto0123456789");
     loja->ClientSecret.clear();
@@ -181,7 +180,7 @@ TEST_F(Ifood, segredoPadraoSeladoVaiAbertoNaRenovacaoETokensDaLojaFicamSelados) 
     // The renewed tokens are stored sealed and read back by the next call.
     const QString token =
         conn().executar("select access_token from integracaodeliveryloja").unicoValor().toString();
-    EXPECT_TRUE(token.startsWith(QLatin1String("cofre1:")));
+    EXPECT_TRUE(token.startsWith(QLatin1String("cofre2:")));
     EXPECT_FALSE(token.contains(QLatin1String("tok-1")));
     auto lida = TController_IntegracaoDeliveryLoja(conn()).Get(loja->CodIntegracaoDeliveryLoja);
     EXPECT_EQ(AccessTokenIfood(conn(), *lida), "tok-1");
@@ -365,8 +364,7 @@ TEST_F(Ifood, acoesSeguemAsTransicoesDaPlataforma) {
     auto a = adapter();
     const auto pronto = a.MarcarPronto("o-5");
     EXPECT_FALSE(pronto.Sucesso);
-    EXPECT_EQ(pronto.Mensagem, "A plataforma recusou a mudança no estado atual do registro (HTTP 409). Resposta da "
-                              "plataforma: \"Transicao invalida de PLACED para READY_TO_PICKUP\".");
+    EXPECT_EQ(pronto.Mensagem, "A plataforma recusou a mudança no estado atual do registro (HTTP 409).");
     EXPECT_TRUE(a.AceitarPedido("o-5").Sucesso);
     EXPECT_TRUE(a.MarcarPronto("o-5").Sucesso);
     EXPECT_TRUE(a.DespacharPedido("o-5").Sucesso);
@@ -405,8 +403,7 @@ TEST_F(Ifood, motivosDeCancelamentoERespostasInvalidas) {
         {{200, "OK", "application/json", "{}"}, "Resposta invalida dos motivos de cancelamento iFood."},
         {{200, "OK", "text/html", "<html>"}, "Resposta invalida dos motivos de cancelamento iFood."},
         {{500, "Erro", "application/json", R"({"message":"instavel"})"},
-         "Falha ao consultar motivos de cancelamento iFood: A plataforma teve um erro interno (HTTP 500). Resposta "
-         "da plataforma: \"instavel\"."},
+         "Falha ao consultar motivos de cancelamento iFood: A plataforma teve um erro interno (HTTP 500)."},
     };
     for (const auto& c : casos) {
         falso->roteirizar("/order/v1.0/orders/o-7/cancellationReasons", c.resposta);
@@ -442,7 +439,7 @@ TEST_F(Ifood, statusDaLojaERespostasInvalidas) {
     }
     falso->roteirizar("/merchant", RespostaHttp{503, "Erro", "text/plain", "fora do ar"});
     EXPECT_EQ(a.ConsultarStatusLoja(estado, motivo).Mensagem, "Falha ao consultar status da loja: A plataforma está indisponível no momento (HTTP 503); tente de novo "
-              "em instantes. Resposta da plataforma: \"fora do ar\".");
+              "em instantes.");
     falso->roteirizar("/merchant", RespostaHttp{200, "OK", "application/json", "[]", 0, true});
     EXPECT_TRUE(a.ConsultarStatusLoja(estado, motivo).Mensagem.startsWith("Status da loja: "));
     loja->CodigoExternoLoja = " ";
@@ -453,7 +450,7 @@ TEST_F(Ifood, idComBarraOuInterrogacaoFicaNumSegmento) {
     const auto r = adapter().AceitarPedido("a/../b?x=1");
     EXPECT_FALSE(r.Sucesso);
     EXPECT_EQ(r.Mensagem,
-              "A plataforma não encontrou o registro pedido (HTTP 404). Resposta da plataforma: \"Pedido nao encontrado\".");
+              "A plataforma não encontrou o registro pedido (HTTP 404).");
     EXPECT_EQ(falso->pedidos().last().caminho, "/order/v1.0/orders/a%2F%2E%2E%2Fb%3Fx%3D1/confirm");
     EXPECT_EQ(adapter().AceitarPedido("  ").Mensagem, "Pedido iFood sem identificador.");
 }
@@ -550,5 +547,6 @@ TEST_F(Ifood, segredosNaoChegamAResultadosLogsNemColunas) {
     for (const QString& s : saidas)
         for (const QString& seg : segredos + QStringList{"RENOVA-errado-1"})
             EXPECT_FALSE(s.contains(seg)) << s.toStdString() << " holds " << seg.toStdString();
-    EXPECT_TRUE(saidas[0].contains("***"));
+    // the platform's echo, even masked, never reaches the operator's sentence
+    EXPECT_FALSE(saidas[0].contains("recebi"));
 }

@@ -221,8 +221,8 @@ TEST_F(PedidoDuplicado, respostaAtrasadaCortadaOuIndisponivelNuncaEhSucesso) {
     // The connection test tells what the platform said.
     falsoA.roteirizar("/ping/list", fora);
     EXPECT_EQ(anota.TestarConexao().Mensagem, "Falha AnotaAI: A plataforma está indisponível no momento (HTTP 503); tente de novo em "
-                                              "instantes. Resposta da plataforma: \"em manutencao\".");
+                                              "instantes.");
     falsoZ.roteirizar("/api/integracoes/v1/pedidos?", fora);
     EXPECT_EQ(zap.TestarConexao().Mensagem, "Falha Zapeta: A plataforma está indisponível no momento (HTTP 503); tente de novo em "
-                                             "instantes. Resposta da plataforma: \"em manutencao\".");
+                                             "instantes.");
 }

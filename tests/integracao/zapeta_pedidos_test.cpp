@@ -85,18 +85,17 @@ TEST_F(Zapeta, pendentesEConfirmacaoDeRecebimento) {
     EXPECT_EQ(a.ConfirmarRecebimento(&semId).Mensagem, "Pedido Zapeta sem identificador externo para envio de ACK.");
     falso.roteirizar("/api/integracoes/v1/pedidos/p2/confirmar-recebimento",
                      resposta(200, R"({"sucesso":false,"mensagem":"ja confirmado"})"));
-    EXPECT_EQ(a.ConfirmarRecebimento(lista[1].get()).Mensagem, "ACK Zapeta: ja confirmado");
+    EXPECT_EQ(a.ConfirmarRecebimento(lista[1].get()).Mensagem, "ACK Zapeta: A plataforma não confirmou a operação.");
     falso.roteirizar("/api/integracoes/v1/pedidos/p2/confirmar-recebimento", resposta(500, R"({"message":"caiu"})"));
-    EXPECT_EQ(a.ConfirmarRecebimento(lista[1].get()).Mensagem, "Falha ao enviar ACK Zapeta: A plataforma teve um erro interno (HTTP 500). Resposta da plataforma: "
-              "\"caiu\".");
+    EXPECT_EQ(a.ConfirmarRecebimento(lista[1].get()).Mensagem, "Falha ao enviar ACK Zapeta: A plataforma teve um erro interno (HTTP 500).");
 }
 
 TEST_F(Zapeta, respostasRuinsDaListaDePendentes) {
     auto a = adapter();
     falso.roteirizar("/api/integracoes/v1/pedidos", resposta(200, R"({"sucesso":false,"mensagem":"loja pausada"})"));
-    EXPECT_EQ(erroDe([&] { a.ConsultarPedidos(); }), "Consulta de pedidos Zapeta: loja pausada");
+    EXPECT_EQ(erroDe([&] { a.ConsultarPedidos(); }), "Consulta de pedidos Zapeta: A plataforma não confirmou a operação.");
     falso.roteirizar("/api/integracoes/v1/pedidos", resposta(200, R"({"sucesso":0})"));
-    EXPECT_EQ(erroDe([&] { a.ConsultarPedidos(); }), "Consulta de pedidos Zapeta: API retornou sucesso=false.");
+    EXPECT_EQ(erroDe([&] { a.ConsultarPedidos(); }), "Consulta de pedidos Zapeta: A plataforma não confirmou a operação.");
     falso.roteirizar("/api/integracoes/v1/pedidos", resposta(200, "<html>"));
     EXPECT_EQ(erroDe([&] { a.ConsultarPedidos(); }), "Falha ao consultar pedidos Zapeta: JSON invalido.");
     falso.roteirizar("/api/integracoes/v1/pedidos", resposta(200, "  "));
@@ -104,8 +103,7 @@ TEST_F(Zapeta, respostasRuinsDaListaDePendentes) {
     falso.roteirizar("/api/integracoes/v1/pedidos", resposta(200, R"({"sucesso":true})"));
     EXPECT_TRUE(a.ConsultarPedidos().empty());
     falso.roteirizar("/api/integracoes/v1/pedidos", resposta(502, "gateway " + Token.toUtf8()));
-    EXPECT_EQ(erroDe([&] { a.ConsultarPedidos(); }), "Falha ao consultar pedidos Zapeta: A plataforma está fora do ar ou não respondeu a tempo (HTTP 502). "
-              "Resposta da plataforma: \"gateway ***\".");
+    EXPECT_EQ(erroDe([&] { a.ConsultarPedidos(); }), "Falha ao consultar pedidos Zapeta: A plataforma está fora do ar ou não respondeu a tempo (HTTP 502).");
     RespostaHttp cortada;
     cortada.fecharSemResposta = true;
     falso.roteirizar("/api/integracoes/v1/pedidos", cortada);
@@ -153,7 +151,7 @@ TEST_F(Zapeta, pedidosAlteradosComCursor) {
     falso.roteirizar("/api/integracoes/v1/pedidos-alterados", resposta(400, R"({"mensagem":"cursor invalido"})"));
     EXPECT_EQ(erroDe([&] { a.ConsultarPedidosAlterados("d", 0, desde, id, mais); }),
               "Falha ao consultar pedidos alterados Zapeta: A plataforma recusou a chamada por dados inválidos (HTTP "
-              "400). Resposta da plataforma: \"cursor invalido\".");
+              "400).");
     falso.roteirizar("/api/integracoes/v1/pedidos-alterados", resposta(200, "[1]"));
     EXPECT_EQ(erroDe([&] { a.ConsultarPedidosAlterados("d", 0, desde, id, mais); }),
               "Falha ao consultar pedidos alterados Zapeta: JSON invalido.");
@@ -176,12 +174,12 @@ TEST_F(Zapeta, acoesECancelamento) {
                      resposta(200, R"({"sucesso":false,"mensagem":"pedido expirou"})"));
     const auto recusa = a.AceitarPedido("p1");
     EXPECT_FALSE(recusa.Sucesso);
-    EXPECT_EQ(recusa.Mensagem, "pedido expirou");
+    EXPECT_EQ(recusa.Mensagem, "A plataforma não confirmou a operação.");
     falso.roteirizar("/api/integracoes/v1/pedidos/p1/pronto", resposta(200, R"({"sucesso":true,"mensagem":"feito"})"));
     EXPECT_EQ(a.MarcarPronto("p1").Mensagem, "feito");
     falso.roteirizar("/api/integracoes/v1/pedidos/p1/pronto", resposta(422, R"({"message":"etapa errada"})"));
     EXPECT_EQ(a.MarcarPronto("p1").Mensagem,
-              "A plataforma recusou os dados enviados (HTTP 422). Resposta da plataforma: \"etapa errada\".");
+              "A plataforma recusou os dados enviados (HTTP 422).");
 
     const auto cancelado = a.CancelarPedido("p1", QString::fromUtf8(" sem \"troco\"\tç "), " C7 ");
     EXPECT_TRUE(cancelado.Sucesso);
@@ -213,12 +211,14 @@ TEST_F(Zapeta, motivosDeCancelamento) {
         {503, R"({"message":"manutencao"})", false, agora, {}},
         {500, "", false, agora, {}},
         {500, R"({"message":"quebrou"})", false,
-         "A plataforma teve um erro interno (HTTP 500). Resposta da plataforma: \"quebrou\".", {}},
+         "A plataforma teve um erro interno (HTTP 500).", {}},
         {200, "", true, "", {}},
         {200, R"({"sucesso":true})", true, "", {}},
         {200, R"({"dados":{"pode_cancelar":"FALSE"}})", false,
          QString::fromUtf8("O canal não aceita mais o cancelamento deste pedido."), {}},
-        {200, R"({"dados":{"pode_cancelar":false,"mensagem":"saiu para entrega"}})", false, "saiu para entrega", {}},
+        // the channel's own words are not the operator's
+        {200, R"({"dados":{"pode_cancelar":false,"mensagem":"saiu para entrega"}})", false,
+         QString::fromUtf8("O canal não aceita mais o cancelamento deste pedido."), {}},
         {200, R"({"dados":{"exige_motivo_do_canal":true,"motivos":[]}})", false,
          QString::fromUtf8("O canal não devolveu motivos de cancelamento para este pedido."), {}},
         {200, R"({"dados":{"exige_motivo_do_canal":"1","motivos":[{"codigo":" 501 ","descricao":"Sem estoque"},)"

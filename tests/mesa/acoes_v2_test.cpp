@@ -128,7 +128,7 @@ TEST(AcoesV2, GavetaNuncaLevantaErro) {
     EXPECT_EQ(d.log, (QStringList{"aguarde|Abrindo a gaveta…|enviando o comando à impressora", "esconder"}));
 
     // Failing under the caller's overlay: hidden for the notice, back with its texts.
-    GanchoAbrirGaveta = [] { throw std::runtime_error("porta /dev/ttyS0 fechada"); };
+    GanchoAbrirGaveta = [] { throw erros::ErroOperador("porta /dev/ttyS0 fechada"); };
     d.log.clear();
     MostrarAguarde(QStringLiteral("Recebendo…"), QStringLiteral("pagamento"));
     AbrirGavetaV2(false);

@@ -1,4 +1,5 @@
 #include "dialogos_falsos.h"
+#include "plataforma/nucleo/frase_operador.h"
 #include "fixture.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/alterar_item_v2.h"
@@ -285,7 +286,7 @@ public:
     bool AlterarProdutoEntrega(int s, double q, const QString& obs) override {
         chamadas << QStringLiteral("%1|%2|%3").arg(s).arg(q).arg(obs);
         if (falhar)
-            throw std::runtime_error("pedido fechado em outro terminal");
+            throw erros::ErroOperador("pedido fechado em outro terminal");
         return q != 1;
     }
     QStringList chamadas;

@@ -2,6 +2,7 @@
 // Recording stand-in for the table operations' dialogs.
 
 #include "mesa/controller_mesa.h"
+#include "plataforma/nucleo/frase_operador.h"
 #include "mesa/abridores_dialogos_v2.h"
 #include "mesa/funcoes_mesa_v2.h"
 
@@ -46,7 +47,7 @@ public:
     bool Pagamento(int pedido, bool, const QString&) override {
         log << QStringLiteral("pagamento|%1|ganchos=%2").arg(pedido).arg(CancelarMesaNoPagamento && LancarItensNoPagamento);
         if (pagamentoFalha)
-            throw std::runtime_error("tela de pagamento caiu");
+            throw erros::ErroOperador("tela de pagamento caiu");
         return true;
     }
     bool TransferirMesa(const domain::TMesa&, int&) override { return false; }

@@ -1,4 +1,5 @@
 #include "dialogos_falsos.h"
+#include "plataforma/nucleo/frase_operador.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "fixture.h"
 #include "mesa/producao_v2.h"
@@ -17,7 +18,7 @@ protected:
         GanchoGuiaProducaoMesa = [this](int p) {
             impressos << p;
             if (falhar)
-                throw std::runtime_error("impressora desligada");
+                throw erros::ErroOperador("impressora desligada");
         };
     }
     void TearDown() override {

@@ -1,6 +1,7 @@
 // "Mensalista" offscreen: customer by code, half-typed dates, the run.
 
 #include "mesa_classica_telas/mensalista.h"
+#include "plataforma/nucleo/frase_operador.h"
 #include "suporte/banco_teste.h"
 #include "retrato.h"
 
@@ -24,7 +25,7 @@ TEST_F(MensalistaTela, ConfereAntesDeGerar) {
         conn(),
         [&](int c, const QString& a, const QString& b) {
             if (c == 6)
-                throw std::runtime_error("Data Invalida!");
+                throw erros::ErroOperador("Data Invalida!"); // the report's own refusal
             geradas << QStringLiteral("%1|%2|%3").arg(c).arg(a, b);
         },
         [&](const QString& m) { msgs << m; });

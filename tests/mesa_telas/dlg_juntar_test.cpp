@@ -6,6 +6,7 @@
 #include "mesa/salao_v2_fixture.h"
 #include "mesa_telas/dlg_comum.h"
 #include "mesa_telas/dlg_juntar.h"
+#include "plataforma/nucleo/frase_operador.h"
 #include "retrato.h"
 
 #include <QLabel>
@@ -131,13 +132,18 @@ TEST(DlgSepararMesas, MarcasResumoESeparacaoParcial) {
     EXPECT_EQ(TRegrasSepararMesasV2::MensagemFalha(0), QStringLiteral("As mesas não foram separadas."));
     const auto excecao = TRegrasSepararMesasV2::Separar({1, 2}, [](int id) -> std::unique_ptr<domain::TAcaoMesa> {
         if (id == 1)
-            throw std::runtime_error("conexão perdida");
+            throw erros::ErroOperador("A mesa 1 está sendo usada em outro terminal.");
         auto a = std::make_unique<domain::TAcaoMesa>();
         a->Acao = QString::fromUtf8(domain::TAcaoMesa::AcaoDesfazerJuncaoOk);
         return a;
     });
     EXPECT_EQ(excecao.Separadas, 1);  // the loop goes on after an error
-    EXPECT_EQ(excecao.Erro, QStringLiteral("conexão perdida"));
+    EXPECT_EQ(excecao.Erro, QString::fromUtf8("A mesa 1 está sendo usada em outro terminal."));
+    // Portuguese text thrown as a plain std error is outside text: the operation's sentence shows.
+    const auto fora = TRegrasSepararMesasV2::Separar({1}, [](int) -> std::unique_ptr<domain::TAcaoMesa> {
+        throw std::runtime_error("conexão perdida");
+    });
+    EXPECT_TRUE(fora.Erro.startsWith(QStringLiteral("A operação não foi concluída."))) << fora.Erro.toStdString();
     // A library's text in the loop: the operator reads the sentence, not the vector's complaint.
     const auto biblioteca = TRegrasSepararMesasV2::Separar({1}, [](int) -> std::unique_ptr<domain::TAcaoMesa> {
         throw std::out_of_range("vector::_M_range_check: __n (which is 3) >= this->size() (which is 2)");

@@ -36,6 +36,7 @@
 #include "shell/programa.h"
 #include "suporte/banco_teste.h"
 #include "suporte/log_desempenho_teste.h"
+#include "suporte/proxy_banco.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -1072,11 +1073,12 @@ TEST_F(QuadroComAcoes, SugestoesNaoCobremOItemLancado) {
 }
 
 // The board's connection killed by the server and no new session admitted:
-// the refresh fails, the map shows no former row as current but names the
-// lost connection, and a command on the former selection says what to do
+// the refresh fails, the map keeps the last good board marked stale with the
+// time it was read (its figures the last known, never zeros), nothing
+// launches on it, and a command on the former selection says what to do
 // instead of acting; once the server admits sessions again a refresh brings
-// the tables back.
-TEST_F(QuadroComAcoes, MapaSemConexaoNaoMostraNemAgeSobreMesasAntigas) {
+// the current board back.
+TEST_F(QuadroComAcoes, MapaSemConexaoFicaComOUltimoQuadroMarcadoENaoAgeSobreEle) {
     escolherMesa(3);
     ASSERT_EQ(w->CodMesaNaTela(), 3);
     ASSERT_GT(w->Mapa()->ListaMesas()->Quantidade(), 0);
@@ -1096,17 +1098,22 @@ TEST_F(QuadroComAcoes, MapaSemConexaoNaoMostraNemAgeSobreMesasAntigas) {
     outra->executar(QStringLiteral("select pg_terminate_backend(%1)").arg(pid));
 
     auto& paginas = static_cast<mesa::IPaginasPrincipalV2&>(*w);
+    const int mesas = w->Mapa()->ListaMesas()->Quantidade();
+    const QString todas = w->Mapa()->BotaoFiltro(mesa::TFiltroMesasV2::fmTodas)->text();
     EXPECT_ANY_THROW(paginas.RecarregarMapa(false));
     QApplication::processEvents();
     EXPECT_TRUE(w->Mapa()->SemDados());
-    EXPECT_EQ(w->Mapa()->ListaMesas()->Quantidade(), 0);
-    EXPECT_EQ(w->Mapa()->ListaMesas()->TextoVazio(), QStringLiteral("Sem conexão com o banco de dados"));
-    EXPECT_EQ(w->CodMesaNaTela(), 0);
-    EXPECT_FALSE(dm->QItens.Active());
+    EXPECT_TRUE(w->Mapa()->Desatualizado());
+    EXPECT_TRUE(w->Mapa()->RotuloDesatualizado()->isVisible());
+    EXPECT_TRUE(w->Mapa()->RotuloDesatualizado()->text().startsWith(QStringLiteral("Mapa de mesas das ")))
+        << w->Mapa()->RotuloDesatualizado()->text().toStdString();
+    EXPECT_TRUE(w->Mapa()->RotuloDesatualizado()->text().contains(QStringLiteral("desatualizado: sem conexão")));
+    // The last good board, its figures as last read.
+    EXPECT_EQ(w->Mapa()->ListaMesas()->Quantidade(), mesas);
+    EXPECT_EQ(w->Mapa()->BotaoFiltro(mesa::TFiltroMesasV2::fmTodas)->text(), todas);
+    EXPECT_NE(todas, QStringLiteral("Todas  0"));
+    EXPECT_EQ(w->CodMesaNaTela(), 3);
     EXPECT_FALSE(w->Mapa()->BuscaProduto()->isEnabled());
-    // No former figure either: the counters and the consumption header are empty.
-    EXPECT_EQ(w->Mapa()->BotaoFiltro(mesa::TFiltroMesasV2::fmTodas)->text(), QStringLiteral("Todas  0"));
-    EXPECT_EQ(w->Mapa()->PainelConsumo()->Info(), QString());
     teste::Retratar(w.get(), QStringLiteral("quadro_v2_sem_conexao"));
 
     // Keys and buttons of the table commands answer with what to do.
@@ -1128,6 +1135,7 @@ TEST_F(QuadroComAcoes, MapaSemConexaoNaoMostraNemAgeSobreMesasAntigas) {
         }
     }
     EXPECT_FALSE(w->Mapa()->SemDados());
+    EXPECT_FALSE(w->Mapa()->RotuloDesatualizado()->isVisible());
     EXPECT_GT(w->Mapa()->ListaMesas()->Quantidade(), 0);
     EXPECT_NE(w->Mapa()->ListaMesas()->TextoVazio(), QStringLiteral("Sem conexão com o banco de dados"));
 }
@@ -1135,8 +1143,9 @@ TEST_F(QuadroComAcoes, MapaSemConexaoNaoMostraNemAgeSobreMesasAntigas) {
 // The periodic look at the board runs on a worker with its own connection: a
 // lock held on the tables keeps the worker waiting while the GUI thread goes
 // on (a timer of its own keeps ticking) and the change shows when the lock
-// goes; with the server gone the board says "Sem conexão" and the GUI thread
-// never waited for it, nor for a command's reload.
+// goes; with the server gone the board keeps its last good rows marked stale
+// ("sem conexão") and the GUI thread never waited for it, nor for a command's
+// reload.
 TEST_F(QuadroComAcoes, LeituraPeriodicaNoTrabalhadorNaoPrendeATela) {
     auto* mapa = w->Mapa();
     mapa->LerQuadroEmSegundoPlano();
@@ -1194,15 +1203,18 @@ TEST_F(QuadroComAcoes, LeituraPeriodicaNoTrabalhadorNaoPrendeATela) {
     decorrido.restart();
     paginas.RecarregarMapa(false);
     EXPECT_LT(decorrido.elapsed(), 1000);
+    const int mesas = mapa->ListaMesas()->Quantidade();
+    const int naTela = w->CodMesaNaTela(); // the test's Locate moved the cursor: whichever it shows
+    ASSERT_GT(naTela, 0);
     QTRY_VERIFY_WITH_TIMEOUT(mapa->SemDados(), 15000);
     EXPECT_TRUE(mapa->SemConexao());
-    EXPECT_EQ(mapa->ListaMesas()->Quantidade(), 0);
-    EXPECT_EQ(mapa->ListaMesas()->TextoVazio(), QStringLiteral("Sem conexão com o banco de dados"));
+    EXPECT_TRUE(mapa->Desatualizado());
+    EXPECT_EQ(mapa->ListaMesas()->Quantidade(), mesas);
+    EXPECT_TRUE(mapa->RotuloDesatualizado()->isVisible());
     EXPECT_EQ(w->Barra()->ItemDaChave(QStringLiteral("servidor"))->Texto(),
               QStringLiteral("Sem conexão com o banco de dados"));
     EXPECT_EQ(w->UltimoAviso(), QStringLiteral("Não foi possível atualizar o mapa de mesas."));
-    EXPECT_EQ(w->CodMesaNaTela(), 0);
-    EXPECT_FALSE(dm->QItens.Active());
+    EXPECT_EQ(w->CodMesaNaTela(), naTela);
 
     // A command's reload meanwhile never waits either, and says why in Portuguese.
     decorrido.restart();
@@ -1210,7 +1222,7 @@ TEST_F(QuadroComAcoes, LeituraPeriodicaNoTrabalhadorNaoPrendeATela) {
     EXPECT_LT(decorrido.elapsed(), 1000);
     QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo(), 15000);
     EXPECT_TRUE(mapa->SemConexao());
-    EXPECT_EQ(mapa->BotaoFiltro(mesa::TFiltroMesasV2::fmTodas)->text(), QStringLiteral("Todas  0"));
+    EXPECT_NE(mapa->BotaoFiltro(mesa::TFiltroMesasV2::fmTodas)->text(), QStringLiteral("Todas  0"));
     const QStringList aviso = w->UltimoAviso().split(QLatin1Char('\n'));
     ASSERT_EQ(aviso.size(), 2) << w->UltimoAviso().toStdString();
     EXPECT_EQ(aviso[0], QStringLiteral("Não foi possível atualizar o mapa de mesas."));
@@ -1228,6 +1240,105 @@ TEST_F(QuadroComAcoes, LeituraPeriodicaNoTrabalhadorNaoPrendeATela) {
     }
     EXPECT_FALSE(mapa->SemDados());
     EXPECT_GT(mapa->ListaMesas()->Quantidade(), 0);
+}
+
+// The server hangs under the board (a relay that keeps every connection and
+// answers nothing): the look that met the hang fails within the layer's
+// limits, and the map keeps the last good board on screen, marked stale, its
+// figures as they were (never "Todas 0" nor "R$ 0,00" while tables are open).
+// Meanwhile another terminal closes a table. When the server answers again
+// the first look reads the board again: the mark goes and every figure is the
+// database's.
+TEST_F(QuadroComAcoes, TravamentoDoServidorMantemOUltimoQuadroEOPrimeiroOlharDepoisLeDeNovo) {
+    mesalto::teste::ProxyBanco rele(banco().parametros());
+    bd::Conexao viaRele(rele.parametros());
+    auto ctrl2 = mesa::CriarControllerMesa(viaRele);
+    mesa::TDMComumRestV2 comum2(viaRele);
+    mesa::TDMRestauranteV2 dm2(viaRele, &comum2);
+    mesa::teste_mesa::DialogosMesaFalsos dialogos2(log, *ctrl2);
+    mesa::TFuncoesMesaV2 funcoes2(*ctrl2, dialogos2);
+    TFPrincipalRestV2 quadro(dm2);
+    quadro.LigarAcoes(*ctrl2, funcoes2, dialogos2, comum2);
+    quadro.resize(1280, 800);
+    quadro.show();
+    QApplication::processEvents();
+    auto* mapa = quadro.Mapa();
+    mapa->LerQuadroEmSegundoPlano();
+    auto& paginas = static_cast<mesa::IPaginasPrincipalV2&>(quadro);
+    const auto ler = [&](bool forcado) {
+        paginas.RecarregarMapa(forcado);
+        QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo(), 20000);
+    };
+    // The figures the board shows, and those the database holds now.
+    const auto figuras = [&] {
+        QStringList f;
+        for (auto filtro : {mesa::TFiltroMesasV2::fmTodas, mesa::TFiltroMesasV2::fmOcupadas,
+                            mesa::TFiltroMesasV2::fmConta, mesa::TFiltroMesasV2::fmLivres})
+            f << mapa->BotaoFiltro(filtro)->text();
+        return f << mapa->PainelMesas()->InfoValor() << QString::number(mapa->ListaMesas()->Quantidade());
+    };
+    const auto doBanco = [&] {
+        const auto r = conn().executar(QStringLiteral(
+            "select count(*), count(*) filter (where m.status = 'ABERTA'), "
+            "count(*) filter (where m.status = 'ABERTA' and coalesce(m.fecharmesa, false)), "
+            "count(*) filter (where coalesce(m.status, '') <> 'ABERTA'), "
+            "coalesce(sum(coalesce(p.valortotalnf, 0)) filter (where m.status = 'ABERTA'), 0) "
+            "from mesa m left join pedido p on p.codpedido = m.codpedido"));
+        return QStringList{QStringLiteral("Todas  %1").arg(r.valor(0, 0).toInt()),
+                           QStringLiteral("Ocupadas  %1").arg(r.valor(0, 1).toInt()),
+                           QStringLiteral("Conta  %1").arg(r.valor(0, 2).toInt()),
+                           QStringLiteral("Livres  %1").arg(r.valor(0, 3).toInt()),
+                           FormatarMoeda(r.valor(0, 4).toDouble()), QString::number(r.valor(0, 0).toInt())};
+    };
+    // An open table on screen, its launch field on (the table freed below is another).
+    const int naTela = conn().executar(QStringLiteral("select max(codmesa) from mesa where status = 'ABERTA'"))
+                           .unicoValor()
+                           .toInt();
+    quadro.IrParaMesa(naTela);
+    QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo(), 20000);
+    ASSERT_EQ(mapa->CodMesaNaTela(), naTela);
+    EXPECT_TRUE(mapa->BuscaProduto()->isEnabled());
+    quadro.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&quadro));
+    mapa->BuscaProduto()->SetFocus();
+    ASSERT_TRUE(mapa->BuscaProduto()->Focused());
+    ler(true);
+    ASSERT_FALSE(mapa->SemDados());
+    const QStringList antes = figuras();
+    ASSERT_EQ(antes, doBanco());
+    ASSERT_NE(antes[1], QStringLiteral("Ocupadas  0"));
+
+    rele.travar();
+    ler(false);
+    EXPECT_TRUE(mapa->SemDados());
+    EXPECT_TRUE(mapa->Desatualizado());
+    EXPECT_TRUE(mapa->RotuloDesatualizado()->isVisible());
+    EXPECT_EQ(figuras(), antes) << figuras().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(mapa->BuscaProduto()->isEnabled()) << "nothing launches on a stale board";
+    teste::Retratar(&quadro, QStringLiteral("quadro_v2_travado"));
+    // Another terminal frees an open table meanwhile.
+    const int livrada = conn().executar(QStringLiteral("select min(codmesa) from mesa where status = 'ABERTA'"))
+                            .unicoValor()
+                            .toInt();
+    ASSERT_NE(livrada, naTela);
+    conn().executar(QStringLiteral("update mesa set status = 'LIVRE', codpedido = null where codmesa = :m"),
+                    {{QStringLiteral("m"), livrada}});
+    // Still hung: the next look fails too, the board stays as it was.
+    ler(false);
+    EXPECT_TRUE(mapa->Desatualizado());
+    EXPECT_EQ(figuras(), antes);
+
+    // The server answers again: the first look after reads the board again.
+    rele.soltar();
+    ler(false);
+    EXPECT_FALSE(mapa->SemDados());
+    EXPECT_FALSE(mapa->RotuloDesatualizado()->isVisible());
+    EXPECT_EQ(figuras(), doBanco()) << figuras().join(QLatin1Char('|')).toStdString();
+    EXPECT_NE(figuras(), antes);
+    EXPECT_EQ(mapa->CodMesaNaTela(), naTela);
+    EXPECT_TRUE(mapa->BuscaProduto()->isEnabled()) << "the launch field opens again with the board";
+    EXPECT_TRUE(mapa->BuscaProduto()->Focused()) << "the keyboard comes back to the launch field";
+    teste::Retratar(&quadro, QStringLiteral("quadro_v2_depois_do_travamento"));
 }
 
 // What the worker read is applied as it is: a change another terminal made

@@ -330,7 +330,7 @@ TEST_F(DashboardEnvio, WorkersLevamOUltimoEstadoAoDashboard) {
 TEST_F(DashboardEnvio, ChaveSeladaNoBancoVaiAbertaNoCabecalhoESemAChaveNadaSai) {
     EstacaoComSegredos estacao(conn(), true);
     const QString guardada = valorTexto(conn(), QStringLiteral("select apikeydashboard from configuracao2"));
-    EXPECT_TRUE(guardada.startsWith(QLatin1String("cofre1:")));
+    EXPECT_TRUE(guardada.startsWith(QLatin1String("cofre2:")));
     EXPECT_FALSE(guardada.contains(QLatin1String("CHAVE-1")));
 
     DashboardFalso d;

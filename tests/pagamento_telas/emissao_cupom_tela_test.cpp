@@ -8,6 +8,7 @@
 #include "controles/grid/progresso.h"
 #include "pagamento/nfce/reserva_emissao.h"
 #include "pagamento_telas/emissao_cupom_rest_v2.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,8 +34,9 @@ protected:
         escolha.Caixa = QString::fromUtf8("caixa 1 · série 1");
         ImpressorCupomV2 = [this](int v) {
             impressos << v;
+            // the printing routine's own sentence, as the program's printer throws it
             if (!erroImpressora.isEmpty())
-                throw std::runtime_error(erroImpressora.toStdString());
+                throw erros::ErroOperador("{motivo}", {{"motivo", erroImpressora}});
             return QStringLiteral("Caixa Bar");
         };
     }

@@ -26,8 +26,12 @@ protected:
         ImpressorCupomV2 = [this](int v) {
             ++imprimiu;
             impressoVenda = v;
+            // the printing routine's own sentence, as the program's printer throws it
             if (!erroImpressora.isEmpty())
-                throw std::runtime_error(erroImpressora.toStdString());
+                throw erros::ErroOperador("{motivo}", {{"motivo", erroImpressora}});
+            // what a library would say: never the operator's to read
+            if (!erroBiblioteca.isEmpty())
+                throw std::runtime_error(erroBiblioteca.toStdString());
             return QStringLiteral("Caixa Bar");
         };
     }
@@ -70,7 +74,7 @@ protected:
 
     TEscolhaCupomV2 escolha;
     int imprimiu = 0, impressoVenda = 0;
-    QString erroImpressora;
+    QString erroImpressora, erroBiblioteca;
 };
 
 // Each outcome as the issue stores it, with the reason the call reported.
@@ -84,7 +88,7 @@ TEST_F(EmissaoTeste, OResultadoVemDoBancoNosCincoCasos) {
         const char* xmotivo;
         const char* cstat; // the authority's code in the row
         bool contingencia;
-        const char* erro; // thrown by the issue
+        erros::ModeloFrase erro; // thrown by the issue as its own sentence ("": none)
         TEstadoCupomV2 estado;
         TResultadoCupomV2 resultado;
         const char* titulo;
@@ -127,8 +131,8 @@ TEST_F(EmissaoTeste, OResultadoVemDoBancoNosCincoCasos) {
             if (c.status)
                 gravarNfce(venda, QString::fromUtf8(c.status), QString::fromUtf8(c.xmotivo),
                            QStringLiteral("135260000123456"), QString::fromUtf8(c.cstat));
-            if (*c.erro)
-                throw std::runtime_error(c.erro);
+            if (*c.erro.texto())
+                throw erros::ErroOperador(c.erro);
         };
         TRegrasEmissaoCupomRestV2 r(conn(), c.origem, codigo, 1, QStringLiteral("Mesa 4"), 35.5, escolha);
         r.Emitir();
@@ -445,6 +449,13 @@ TEST_F(EmissaoTeste, ImpressoraMortaAvisaEGuardaAVenda) {
     EXPECT_FALSE(r.ImprimirCupom(aviso));
     EXPECT_TRUE(logTem(QString::fromUtf8("informar|Cupom fiscal|O cupom não foi impresso.|Impressora Caixa Bar "
                                          "desligada|")));
+    // The printing library's own words: the operation's sentence instead.
+    erroImpressora.clear();
+    erroBiblioteca = QStringLiteral("client-error-not-found: The printer or class does not exist.");
+    EXPECT_FALSE(r.ImprimirCupom(aviso));
+    EXPECT_FALSE(logTem(QStringLiteral("informar|Cupom fiscal|O cupom não foi impresso.|client-error")));
+    EXPECT_TRUE(logTem(QStringLiteral("informar|Cupom fiscal|O cupom não foi impresso.|") +
+                       erros::TextoGenericoOperador()));
     EXPECT_EQ(r.Retorno().Estado, TEstadoCupomV2::ecAutorizado);
     EXPECT_EQ(valor(QStringLiteral("select codvenda from pedido where codpedido = :p"), {{QStringLiteral("p"), pedido}})
                   .toInt(),

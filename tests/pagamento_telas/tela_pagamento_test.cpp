@@ -224,6 +224,36 @@ TEST_F(JanelaPagamentoTeste, ConsumoComNomesEValoresInteiros) {
     Retratar(&j, QStringLiteral("pagamento_mesa_consumo_inteiro"));
 }
 
+// A product's and a waiter's name that hold markup show as written: every
+// label of the screen that carries one is plain text, so the tags read as
+// typed and nothing after them turns bold or underlined.
+TEST_F(JanelaPagamentoTeste, NomesComMarcacaoAparecemComoEscritos) {
+    const QString produto = QStringLiteral("<b>Coca</b> lata <i>gelada");
+    const QString garcom = QStringLiteral("<u>ANA</u> & <font color=red>CIA");
+    conn().executar(QStringLiteral("update produto set descricao = :d where codproduto = :c"),
+                    {{QStringLiteral("d"), produto}, {QStringLiteral("c"), Coca}});
+    conn().executar(QStringLiteral("update vendedor set nome = :n where codvendedor = 1"),
+                    {{QStringLiteral("n"), garcom}});
+    const int pedido = abrir(1);
+    lancar(1, pedido, {{Coca, 2, 5}, {Burger, 1, 79.90}});
+    auto& j = janela(TTipoPagamentoRestV2::tprMesa, pedido, {1024, 768});
+    int comMarcacao = 0;
+    for (auto* l : j.findChildren<QLabel*>()) {
+        if (!l->isVisible() || !(l->text().contains(QLatin1String("<b>")) || l->text().contains(QLatin1String("<u>"))))
+            continue;
+        ++comMarcacao;
+        EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString() << ": " << l->text().toStdString();
+        // The tags take their room on screen, as typed.
+        EXPECT_GE(l->sizeHint().width(), QFontMetrics(l->font()).horizontalAdvance(QStringLiteral("<b>Coca</b>")))
+            << l->text().toStdString();
+    }
+    EXPECT_GE(comMarcacao, 2) << "the names are on the screen";
+    const QStringList textos = TextosVisiveis(&j);
+    EXPECT_TRUE(std::any_of(textos.begin(), textos.end(), [&](const QString& t) { return t.contains(produto); }))
+        << textos.join('|').toStdString();
+    Retratar(&j, QStringLiteral("pagamento_nomes_com_marcacao"));
+}
+
 // A bill of several thousand reais on the terminal: every page keeps the
 // window at 1024 x 768 and every figure (totals, received, owed, the keypad's
 // value, the payment list) shows whole.

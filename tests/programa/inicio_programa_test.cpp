@@ -41,6 +41,7 @@
 #include "mesa_telas/senha_adm_rest.h"
 #include "relatorios_telas/fechamento_telas.h"
 #include "suporte/disco_cheio.h"
+#include "controles/foundation/texto_simples.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -453,6 +454,16 @@ TEST_F(ProgramaMontado, CadaRotinaQueAsBibliotecasPedemEstaInstalada) {
     EXPECT_TRUE(GanchosNaoInstalados().isEmpty()) << GanchosNaoInstalados().join(QStringLiteral(", ")).toStdString();
 }
 
+// The program shows what the database holds as written: a name with markup
+// in a label of any screen is plain text (controles/foundation/texto_simples.h).
+TEST_F(ProgramaMontado, NomesDoBancoAparecemComoEscritosEmQualquerTela) {
+    ASSERT_TRUE(controles::TextoSimplesNosRotulosInstalado());
+    QLabel l(QStringLiteral("<b>Coca</b> lata"));
+    l.show();
+    QApplication::processEvents();
+    EXPECT_EQ(l.textFormat(), Qt::PlainText);
+}
+
 // A routine a library declares for the program to install is one of the
 // registry's (TGancho): a plain global std::function would escape the check above.
 TEST(FontesDoPrograma, NenhumaRotinaGlobalFicaForaDoRegistro) {
@@ -859,7 +870,7 @@ TEST_F(ProgramaMontado, OInicioGuardaAChaveNoArquivoIniESelaOQueEstavaEmClaro) {
     EXPECT_EQ(shell::SituacaoSegredos(), shell::TSituacaoSegredos::Pronto);
     EXPECT_FALSE(shell::LerArquivoIni(QStringLiteral("seguranca"), QStringLiteral("chave")).isEmpty());
     const QString csc = valor(QStringLiteral("select geraltoken from configuracaonfce")).toString();
-    EXPECT_TRUE(csc.startsWith(QLatin1String("cofre1:")));
+    EXPECT_TRUE(csc.startsWith(QLatin1String("cofre2:")));
     EXPECT_FALSE(csc.contains(QLatin1String("CSC-DE-HOMOLOGACAO")));
     EXPECT_EQ(domain::TController_ConfiguracaoNfce(c()).Buscar().geraltoken, QStringLiteral("CSC-DE-HOMOLOGACAO"));
 }

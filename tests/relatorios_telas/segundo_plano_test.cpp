@@ -126,22 +126,88 @@ TEST_F(RelatorioForaDaTela, CancelarParaENaoMostraNada) {
                     cancelou = true;
                 }
         }
-        // the statement under way ends only now: what it read is dropped
-        if (n == 20)
-            Soltar();
     });
     f.BotaoGerar()->click();
     t.stop();
     EXPECT_TRUE(cancelou);
-    EXPECT_GE(tiques, 20);
+    EXPECT_GE(tiques, 10);
     EXPECT_TRUE(previas.isEmpty()) << previas.join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(dialogos.Textos().isEmpty()) << "a cancel is no error";
     EXPECT_EQ(dm->Cancelamento, nullptr);
 
     // the next run is not cancelled by the last one
+    Soltar();
     f.BotaoGerar()->click();
     EXPECT_EQ(previas, QStringList{QStringLiteral("frxProdutoMesaPorVendedorDetalhado")});
     EXPECT_EQ(linhas, 2);
+}
+
+// "Cancelar" while a statement waits for a lock another terminal holds (and
+// would hold past every limit): the server stops the statement, the run ends
+// while the lock is still held, with no message, and the reports' session
+// has nothing left running; asked again once the lock is gone, it reports.
+TEST_F(RelatorioForaDaTela, CancelarParaOComandoNoServidorEASessaoServeAoProximo) {
+    // The reports' own session, which waits for a lock without limit.
+    bd::ParametrosConexao p = banco().parametros();
+    p.tempoLimiteBloqueioSeg = 0;
+    p.tempoLimiteComandoSeg = 3600;
+    p.aplicacao = QStringLiteral("RelatoriosProprios");
+    bd::Conexao propria(p);
+    TDMRelatorioRest dmProprio(propria);
+    dmProprio.Visualizar = [&](relatorio::Relatorio& r) {
+        previas << r.nome();
+        linhas = dmProprio.Conjunto(QStringLiteral("QProdutoMesaPorVendedorDetalhado")).RecordCount();
+    };
+    // watched from outside any transaction (one caches what it reads of pg_stat_activity)
+    bd::Conexao vigia(banco().parametros());
+    const auto sessao = [&](const char* campo) {
+        return vigia.executar(QStringLiteral("select %1 from pg_stat_activity where application_name = "
+                                              "'RelatoriosProprios'")
+                                   .arg(QLatin1String(campo)))
+            .unicoValor()
+            .toString();
+    };
+    TFRelProdutoMesaProVendedor f(propria, dmProprio);
+    Preparar(f);
+    Prender();
+    bool cancelou = false, esperavaOBloqueio = false, soltouPorFalta = false;
+    QTimer t;
+    Relogio(t, [&](int n) {
+        // the statement waits for the lock, then "Cancelar"
+        if (!cancelou && n >= 5 && sessao("wait_event_type") == QLatin1String("Lock")) {
+            esperavaOBloqueio = true;
+            auto* pr = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(pr, nullptr) << "no progress while the statements run";
+            for (auto* b : pr->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("Cancelar")) {
+                    b->click();
+                    cancelou = true;
+                }
+        }
+        // a cancel that never reached the server would wait for ever
+        if (n == 3000 && bloqueio) {
+            soltouPorFalta = true;
+            Soltar();
+        }
+    });
+    f.BotaoGerar()->click();
+    t.stop();
+    EXPECT_TRUE(esperavaOBloqueio);
+    EXPECT_TRUE(cancelou);
+    EXPECT_FALSE(soltouPorFalta) << "the statement ran until the lock was let go";
+    EXPECT_TRUE(bloqueio != nullptr) << "the run ended only when the lock went";
+    EXPECT_TRUE(previas.isEmpty());
+    EXPECT_TRUE(dialogos.Textos().isEmpty()) << dialogos.Textos().join(QStringLiteral(" | ")).toStdString();
+    // Nothing of it runs at the server any more: the session is idle.
+    EXPECT_EQ(sessao("state"), QStringLiteral("idle")) << sessao("query").toStdString();
+    EXPECT_EQ(propria.executar(QStringLiteral("select 1")).unicoValor().toInt(), 1);
+
+    // Asked again on the same session, once the other terminal lets go.
+    Soltar();
+    f.BotaoGerar()->click();
+    EXPECT_EQ(previas, QStringList{QStringLiteral("frxProdutoMesaPorVendedorDetalhado")});
+    EXPECT_EQ(linhas, 2);
+    EXPECT_TRUE(dialogos.Textos().isEmpty()) << dialogos.Textos().join(QStringLiteral(" | ")).toStdString();
 }
 
 // A fault of the run on the worker reaches the operator on the screen's

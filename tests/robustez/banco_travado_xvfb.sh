@@ -6,7 +6,9 @@
 #  1. A hang while the board sits idle with its timers running: the screen's
 #     thread keeps answering (it repaints what a window of ours uncovers), both
 #     programs name the hang in their logs within seconds, and both come back
-#     when it ends.
+#     when it ends; the board keeps its last good figures during the hang and
+#     its first look after it reads them again (its log line after the failure
+#     holds the database's own figures).
 #  2. A hang met by a key in the launch field: the wait sign shows after a
 #     second, the operator's notice comes within 10 s in the program's own
 #     Portuguese (read through its Ctrl+C), and a production paper
@@ -31,7 +33,7 @@ falhar() {
   [ -n "${DISPLAY:-}" ] && import -window root "$snaps/falha.png" 2>/dev/null
   [ -f "$tmp/run.log" ] && sed 's/^/  run| /' "$tmp/run.log" | tail -30 >&2
   for p in Mesalto Comandor; do
-    [ -f "$PROGRAM_DIR/$p.log" ] && sed "s/^/  $p.log| /" "$PROGRAM_DIR/$p.log" | tail -40 >&2
+    [ -f "$PROGRAM_DIR/$p.log" ] && cp "$PROGRAM_DIR/$p.log" "$snaps/" && sed "s/^/  $p.log| /" "$PROGRAM_DIR/$p.log" | tail -40 >&2
   done
   exit 1
 }
@@ -77,6 +79,16 @@ comando_rele() { # travar | soltar
 iniciar_run
 
 sql() { /usr/lib/postgresql/15/bin/psql "${ci/dbname=postgres/dbname=$MESALTO_BANCO}" -qAtX -c "$1"; }
+# The board's figures as its log lines write them, read straight from the database.
+figuras_do_banco() {
+  sql "select format('Todas %s, Ocupadas %s, Conta %s, Livres %s, R\$ %s em aberto no salão',
+  count(*), count(*) filter (where m.status = 'ABERTA'),
+  count(*) filter (where m.status = 'ABERTA' and coalesce(m.fecharmesa, false)),
+  count(*) filter (where coalesce(m.status, '') <> 'ABERTA'),
+  translate(to_char(coalesce(sum(coalesce(p.valortotalnf, 0)) filter (where m.status = 'ABERTA'), 0),
+                    'FM999G999G990D00'), ',.', '.,'))
+  from mesa m left join pedido p on p.codpedido = m.codpedido"
+}
 retrato() { passo=$((passo + 1)); import -window root "$snaps/$(printf '%02d' $passo)_$1.png" 2>/dev/null; }
 foco() { xdotool getwindowfocus getwindowname 2>/dev/null; }
 esperar_foco() { # title[, seconds]
@@ -137,6 +149,13 @@ maior="$(sed -n 's/.* maior //p' <<<"$sonda")"
 esperar_log Mesalto "Conexão com o banco de dados perdida" 1 5
 esperar_log Comandor "parou de responder" 1 10
 esperar_log Comandor "Conexão com o banco de dados perdida" 1 5
+# The board's next look (one each 15 s) meets the hang: the board stays, marked
+# stale, with the figures it had (never zeros standing for them).
+antes="$(figuras_do_banco)"
+esperar_log Mesalto "Mapa de mesas mantido, desatualizado" 1 25
+mantidas="$(grep "Mapa de mesas mantido, desatualizado" "$PROGRAM_DIR/Mesalto.log" | tail -1 | sed 's/.*): //; s/\.$//')"
+[ "$mantidas" = "$antes" ] || falhar "during the hang the board shows \"$mantidas\", it had \"$antes\""
+echo "figures: the board during the hang (stale): \"$mantidas\""
 retrato sem_conexao
 comando_rele soltar
 t1="$(agora_ms)"
@@ -146,6 +165,14 @@ esperar_log Comandor "Conexão com o banco de dados restabelecida" 1 40
 t3="$(agora_ms)"
 echo "figures: idle hang: longest answer of the screen's thread ${maior} ms ($sonda); back after the hang: Mesalto $((t2 - t1)) ms, Comandor $((t3 - t1)) ms"
 retrato de_volta
+# The board read again after the hang: the figures it shows are the database's.
+esperar_log Mesalto "Mapa de mesas lido de novo depois da falha" 1 30
+figuras="$(grep "Mapa de mesas lido de novo depois da falha" "$PROGRAM_DIR/Mesalto.log" | tail -1 |
+           sed 's/.*depois da falha: //; s/\.$//')"
+esperado="$(figuras_do_banco)"
+[ "$figuras" = "$esperado" ] || falhar "after the hang the board shows \"$figuras\", the database holds \"$esperado\""
+case "$figuras" in *"Ocupadas 0"*) falhar "the open table is missing from the board: \"$figuras\"" ;; esac
+echo "figures: the board after the hang: \"$figuras\""
 
 # 2. The hang met by a key in the launch field (its suggestions read the
 # database on the screen's thread): the wait sign, then the notice in <= 10 s.
@@ -160,6 +187,7 @@ for _ in $(seq 1 60); do
   sleep 0.05
 done
 [ -n "$sinal" ] || falhar "no wait sign within 3 s of the key"
+xdotool type --delay 60 "ho"  # typed under the sign
 retrato sinal_de_espera
 esperar_foco "Vianor Comanda" 12
 aviso="$(agora_ms)"
@@ -183,6 +211,12 @@ sql "update produtopedido set impressao = '0' where codpedido = $pedido and impr
 antes="$(ls "$MESALTO_IMPRESSOS" | wc -l)"
 teclas Escape
 esperar_foco "Vianor Comanda V2"
+# The keys typed during the wait, the last two under the sign, are in the field.
+sleep 1
+teclas ctrl+a ctrl+c
+campo="$("$SONDA" --area)" || falhar "the launch field's text could not be copied"
+[ "$campo" = "filho" ] || falhar "after the notice the launch field reads \"$campo\" (typed \"filho\")"
+echo "figures: keys typed during the failed wait: the launch field reads \"$campo\" after the notice"
 esperar_log Comandor "Conexão com o banco de dados perdida" 2 15
 [ "$(ls "$MESALTO_IMPRESSOS" | wc -l)" -eq "$antes" ] || falhar "a paper came out during the hang"
 comando_rele soltar
@@ -195,13 +229,38 @@ echo "figures: the paper queued during the hang printed $((t2 - t1)) ms after it
 esperar_log Mesalto "Conexão com o banco de dados restabelecida" 2 30
 
 # The board works again: the same launch as before.
-teclas BackSpace BackSpace BackSpace
+teclas BackSpace
 digitar "2*23"; teclas Return
 esperar_foco "Atendente do lançamento"
 teclas Return
 esperar_foco "Vianor Comanda V2"
 esperar_sql "select count(*) from produtopedido where codpedido = $pedido and situacao = 'Válido'" "2"
 retrato lancado_depois
+
+# 3. Keys typed while the wait sign shows are not lost: another session holds
+# the products' table, so the second key's suggestions wait for it under the
+# sign; the rest are typed meanwhile; when the lock goes every key is in the
+# launch field (read through the field's own Ctrl+C).
+mkfifo "$tmp/psql.in"
+/usr/lib/postgresql/15/bin/psql "${ci/dbname=postgres/dbname=$MESALTO_BANCO}" -qAtX <"$tmp/psql.in" >"$tmp/psql.out" 2>&1 &
+exec 4>"$tmp/psql.in"
+echo "begin; lock table produto in access exclusive mode; select 'preso';" >&4
+for _ in $(seq 1 50); do grep -q preso "$tmp/psql.out" && break; sleep 0.1; done
+grep -q preso "$tmp/psql.out" || falhar "the products' table was not locked"
+xdotool type --delay 60 "co"  # suggestions from the second letter on
+sinal=""
+for _ in $(seq 1 60); do [ -n "$(sinal_visivel)" ] && { sinal=1; break; }; sleep 0.05; done
+[ -n "$sinal" ] || { echo "commit;" >&4; falhar "no wait sign while the products' table is held"; }
+xdotool type --delay 60 "ca"
+echo "commit;" >&4
+exec 4>&-
+for _ in $(seq 1 100); do [ -z "$(sinal_visivel)" ] && break; sleep 0.1; done
+sleep 1
+teclas ctrl+a ctrl+c
+campo="$("$SONDA" --area)" || falhar "the launch field's text could not be copied"
+[ "$campo" = "coca" ] || falhar "the launch field reads \"$campo\" after keys typed under the wait sign (typed \"coca\")"
+echo "figures: keys typed under the wait sign: the launch field reads \"$campo\""
+
 # No server or library text in what the operator could read: the logs keep it.
 grep -q "Comando:" "$PROGRAM_DIR/Mesalto.log" || falhar "the statement given up is not in the log"
 echo "ok: the hung server was named in seconds, the screen answered, and both programs went on after it"

@@ -161,8 +161,8 @@ TEST_F(Segredos, CadaSegredoFicaSeladoNoBancoEOProgramaOLeDeVolta) {
     // A certificate the loader seals reads back as its bytes.
     const QByteArray outroPfx = Pfx + QByteArray(300, '\xff');
     x("update configuracaonfce set certificadopfx = :p",
-      {{"p", shell::SelarSegredoBinario(outroPfx, QStringLiteral("certificadopfx"))}});
-    EXPECT_TRUE(x("select position('cofre1:'::bytea in certificadopfx) = 1 from configuracaonfce").unicoValor().toBool());
+      {{"p", shell::SelarSegredoBinario(outroPfx, QStringLiteral("certificadopfx"), QStringLiteral("1"))}});
+    EXPECT_TRUE(x("select position('cofre2:'::bytea in certificadopfx) = 1 from configuracaonfce").unicoValor().toBool());
     EXPECT_EQ(domain::TController_ConfiguracaoNfce(conn()).Buscar().certificadopfx, outroPfx);
 
     // The next start finds nothing left to convert and keeps the key.

@@ -3,6 +3,7 @@
 #include "plataforma/bd/conexao.h"
 #include "plataforma/dados/consulta.h"
 #include "plataforma/dados/erro_dados.h"
+#include "plataforma/erros/erro_operador.h"
 #include "shell/erro_operador.h"
 #include "shell/log.h"
 #include "shell/programa.h"
@@ -97,9 +98,13 @@ TEST_F(ErroOperador, textoDeBibliotecaOuDoServidorNuncaPassaParaOOperador) {
         EXPECT_FALSE(TextoErroOperador(e).contains(QStringLiteral("server"))) << t;
         EXPECT_FALSE(TextoErroOperador(e).contains(QStringLiteral("Comando"))) << t;
     }
-    for (const char* t : {"Informe a quantidade.", "A mesa 12 já está fechada.", "Selecione um produto da lista."}) {
-        EXPECT_FALSE(TemTextoTecnico(QString::fromUtf8(t))) << t;
-        EXPECT_EQ(TextoErroOperador(std::runtime_error(t)), QString::fromUtf8(t));
+    // Our sentences pass as the system's own type; the same words in a
+    // library's type are anyone's.
+    for (erros::ModeloFrase t : {erros::ModeloFrase("Informe a quantidade."), erros::ModeloFrase("A mesa 12 já está fechada."),
+                                 erros::ModeloFrase("Selecione um produto da lista.")}) {
+        EXPECT_FALSE(TemTextoTecnico(QString::fromUtf8(t.texto()))) << t.texto();
+        EXPECT_EQ(shell::TextoErroOperador(erros::ErroOperador(t)), QString::fromUtf8(t.texto()));
+        EXPECT_EQ(shell::TextoErroOperador(std::runtime_error(t.texto())), erros::TextoGenericoOperador());
     }
 }
 

@@ -1,3 +1,4 @@
+#include "plataforma/nucleo/frase_operador.h"
 #include "shell/confrest_ini.h"
 #include "shell/dialogos.h"
 #include "shell/gravacao_configuracao.h"
@@ -65,7 +66,7 @@ protected:
             c.executar("insert into config (chave, nome, identificador, conteudo) values "
                        "('anotaai', 'ativo', '', 'True')");
             if (falharChaves)
-                throw std::runtime_error("sem espaço em disco");
+                throw erros::ErroOperador("sem espaço em disco");
         };
         passos.CriarMesas = [](bd::Conexao& c, int n) {
             c.executar("insert into mesas_criadas values (:n)", {{"n", n}});

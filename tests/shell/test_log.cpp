@@ -1,4 +1,5 @@
 #include "plataforma/dados/erro_dados.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/log.h"
 #include "shell/mensagens.h"
@@ -82,10 +83,10 @@ TEST_F(LogEmPasta, FotoSoQuandoPedidaESalvaComNomeDoModuloECarimbo) {
 TEST_F(LogEmPasta, SoExibirIgualAUmMostraAMensagem) {
     QStringList mostradas;
     definirExibicaoAviso([&](const QString& m) { mostradas << m; });
-    GravarLogErro(QString(), QString(), QString(), QStringLiteral("um"), 1);
-    GravarLogErro(QString(), QString(), QString(), QStringLiteral("dois"), 2);
+    GravarLogErro(QString(), QString(), QString(), erros::ErroOperador("um"), 1);
+    GravarLogErro(QString(), QString(), QString(), erros::ErroOperador("dois"), 2);
     GravarLog(QStringLiteral("f"), QStringLiteral("zero"));
-    GravarLog(QStringLiteral("f"), QStringLiteral("três"), 1, false);
+    GravarLog(QStringLiteral("f"), erros::ErroOperador("três"), 1, false);
     EXPECT_EQ(mostradas, (QStringList{QStringLiteral("um"), QStringLiteral("três")}));
 }
 
@@ -135,7 +136,7 @@ TEST_F(LogEmPasta, LogQueNaoPodeSerGravadoVaiParaASaidaDeErroSemInterromperQuemC
     definirExibicaoAviso([&](const QString& m) { mostrados << m; });
     testing::internal::CaptureStderr();
     EXPECT_NO_THROW(GravarLog(QStringLiteral("f"), QStringLiteral("primeiro")));
-    EXPECT_NO_THROW(GravarLogErro(QStringLiteral("m"), {}, QStringLiteral("g"), QStringLiteral("segundo"), 1, true));
+    EXPECT_NO_THROW(GravarLogErro(QStringLiteral("m"), {}, QStringLiteral("g"), erros::ErroOperador("segundo"), 1, true));
     const QString saida = QString::fromStdString(testing::internal::GetCapturedStderr());
     // why, at most once per process (an earlier test may have said it)
     EXPECT_LE(saida.count(QStringLiteral("não pode ser gravado")), 1);
@@ -152,11 +153,15 @@ TEST_F(LogEmPasta, MensagemMostradaPeloLogNuncaLevaTextoDoServidor) {
               QStringLiteral("O movimento continua aberto: server closed the connection unexpectedly\n"
                              "Comando: update movimentoacumulado set x = 1"),
               1, false);
+    // a text is anyone's, however it reads: the generic sentence stands for it
     GravarLog(QStringLiteral("f"), QStringLiteral("Caixa fechado."), 1, false);
-    ASSERT_EQ(mostrados.size(), 2);
+    // a sentence of the system passes whole
+    GravarLog(QStringLiteral("f"), erros::ErroOperador("Caixa fechado."), 1, false);
+    ASSERT_EQ(mostrados.size(), 3);
     EXPECT_FALSE(mostrados[0].contains(QStringLiteral("server")));
     EXPECT_FALSE(mostrados[0].contains(QStringLiteral("update")));
-    EXPECT_EQ(mostrados[1], QStringLiteral("Caixa fechado."));
+    EXPECT_EQ(mostrados[1], erros::TextoGenericoOperador());
+    EXPECT_EQ(mostrados[2], QStringLiteral("Caixa fechado."));
     // the log keeps the full text
     EXPECT_TRUE(ler(caminhoLogErro()).contains(QStringLiteral("Comando: update movimentoacumulado")));
 }
@@ -170,12 +175,15 @@ TEST_F(LogEmPasta, ExcecaoMostradaPeloLogViraAFraseDoOperador) {
                   dados::ErroDados(QStringLiteral("O registro não foi gravado."), QStringLiteral("23505")), 1);
     GravarLogErro(QStringLiteral("Cliente"), QStringLiteral("cliente"), QStringLiteral("Lista"),
                   std::runtime_error("[json.exception.type_error.302] type must be string, but is null"), 1);
-    GravarLog(QStringLiteral("f"), std::runtime_error("A mesa 3 já está fechada."), 1, false);
+    GravarLog(QStringLiteral("f"), erros::ErroOperador("A mesa {mesa} já está fechada.", {{"mesa", 3}}), 1, false);
+    // our words in a library's type: not a sentence of the system
+    GravarLog(QStringLiteral("f"), std::runtime_error("A mesa 4 já está fechada."), 1, false);
     GravarLogErro(QString(), QString(), QStringLiteral("f"), std::runtime_error("só no log"), 0);
-    ASSERT_EQ(mostrados.size(), 3);
+    ASSERT_EQ(mostrados.size(), 4);
     EXPECT_EQ(mostrados[0], QStringLiteral("Já existe um registro com estes dados."));
     EXPECT_TRUE(mostrados[1].startsWith(QStringLiteral("A operação não foi concluída."))) << mostrados[1].toStdString();
     EXPECT_EQ(mostrados[2], QStringLiteral("A mesa 3 já está fechada."));
+    EXPECT_EQ(mostrados[3], erros::TextoGenericoOperador());
     const QString log = ler(caminhoLogErro());
     EXPECT_TRUE(log.contains(QStringLiteral("Erro        : [json.exception.type_error.302]"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("só no log")));

@@ -1,3 +1,4 @@
+#include "plataforma/nucleo/frase_operador.h"
 #include "shell/dialogos.h"
 #include "shell_principal/comandos_principal.h"
 
@@ -61,7 +62,7 @@ protected:
         s.AlterarQuantidadeItem = [this](int q) { chamadas << QString("quantidade %1").arg(q); };
         s.MesasAbertasHaMuitoTempo = [this]() -> int {
             if (alertaFalha)
-                throw std::runtime_error("conexão perdida.");
+                throw mesalto::erros::ErroOperador("conexão perdida.");
             return alertaLinhas;
         };
         s.AlertaMesaAberta = [this]() { chamadas << "alerta"; };

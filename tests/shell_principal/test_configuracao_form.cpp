@@ -1,4 +1,5 @@
 #include "suporte/retrato_verificado.h"
+#include "plataforma/nucleo/frase_operador.h"
 #include "shell/confrest_ini.h"
 #include "shell/dialogos.h"
 #include "shell/programa.h"
@@ -239,7 +240,7 @@ TEST_F(FormConfiguracao, ZerarSequenciaChamaARotinaDeEntrega) {
     rotinas.ZerarSequenciaDiaria = [&] {
         ++chamadas;
         if (falhar)
-            throw std::runtime_error("sem conexão");
+            throw erros::ErroOperador("sem conexão");
     };
     {
         TFConfiguracao f(conn(), s);
@@ -587,7 +588,7 @@ TEST_F(FormConfiguracao, SenhaDoEmailSeladaNoBancoSemAChaveOCampoFicaTravadoDize
     const auto guardada = [&] {
         return conn().executar("select restemailpass from configuracao2").unicoValor().toString();
     };
-    EXPECT_TRUE(guardada().startsWith(QLatin1String("cofre1:")));
+    EXPECT_TRUE(guardada().startsWith(QLatin1String("cofre2:")));
     {
         TFConfiguracao f(conn(), s);
         auto* senha = qobject_cast<QLineEdit*>(f.Controle("configuracao2.restemailpass"));
@@ -598,9 +599,13 @@ TEST_F(FormConfiguracao, SenhaDoEmailSeladaNoBancoSemAChaveOCampoFicaTravadoDize
         senha->setText("nova-senha-smtp");
         EXPECT_TRUE(f.Gravar());
     }
-    EXPECT_TRUE(guardada().startsWith(QLatin1String("cofre1:")));
+    EXPECT_TRUE(guardada().startsWith(QLatin1String("cofre2:")));
     EXPECT_FALSE(guardada().contains(QLatin1String("nova-senha-smtp")));
-    EXPECT_EQ(orm::AbrirSegredoDaColuna(guardada(), QStringLiteral("restemailpass")), "nova-senha-smtp");
+    EXPECT_EQ(orm::AbrirSegredoDaColuna(guardada(), QStringLiteral("restemailpass"),
+                                        conn().executar("select min(codconfiguracao) from configuracao2")
+                                            .unicoValor()
+                                            .toString()),
+              "nova-senha-smtp");
 
     const QString antes = guardada();
     ASSERT_EQ(estacao.SemChave(), shell::TSituacaoSegredos::SemChave);

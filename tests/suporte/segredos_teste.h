@@ -50,6 +50,12 @@ public:
     }
     // Restarts on a workstation with the installation's key copied in.
     shell::TSituacaoSegredos ComChave() { return iniciar(m_chave).Situacao; }
+    // Restarts on a workstation whose arquivo.ini holds `linha` as the key.
+    shell::TSituacaoSegredos ComALinha(const QString& linha) { return iniciar(linha).Situacao; }
+    // Restarts the current workstation as it is (its folder, its arquivo.ini).
+    shell::TSituacaoSegredos DeNovo() { return iniciar(QString(), true).Situacao; }
+    // The program folder of the current workstation.
+    QString Pasta() const { return shell::pastaPrograma(); }
 
 private:
     // chave: empty for the first workstation (it makes or finds the key),

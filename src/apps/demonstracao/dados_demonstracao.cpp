@@ -1,4 +1,5 @@
 #include "apps/demonstracao/dados_demonstracao.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "plataforma/bd/script.h"
 #include "plataforma/seguranca/senha.h"
@@ -16,7 +17,7 @@ constexpr qint64 ChaveCarga = 0x4d534c44454d4f31LL;
 QString ScriptDemonstracao() {
     QFile f(QStringLiteral(":/db/demo/demonstracao.sql"));
     if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error("dados de demonstração ausentes do programa");
+        throw erros::ErroOperador("dados de demonstração ausentes do programa");
     return QString::fromUtf8(f.readAll());
 }
 
@@ -42,6 +43,8 @@ ResultadoDemonstracao CarregarDemonstracao(bd::Conexao& c, const OpcoesDemonstra
         c.executar(
             QStringLiteral("update configuracaonfce set certificadopfx = :p, senhapfx = :s"),
             {{QStringLiteral("p"), o.CertificadoPfx}, {QStringLiteral("s"), o.SenhaCertificado}});
+    if (o.SelarSegredos && !o.SelarSegredos(c))
+        throw erros::ErroOperador("a chave dos segredos não está disponível; veja o log de erros");
     t.confirmar();
     return ResultadoDemonstracao::Carregada;
 }

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace mesalto::demonstracao {
 
@@ -15,6 +16,11 @@ struct OpcoesDemonstracao {
     QString SenhaGarcom = QStringLiteral("1234");         // user "ana"
     QByteArray CertificadoPfx; // empty: the issuer has no certificate yet
     QString SenhaCertificado;
+    // Run inside the load's transaction once the data set is in: seals what
+    // it holds in the clear (the receipt's CSC, the certificate and its
+    // password) with the installation's key, so no secret is ever committed
+    // in the clear. False undoes the whole load. Empty: left as loaded.
+    std::function<bool(bd::Conexao&)> SelarSegredos;
 };
 
 enum class ResultadoDemonstracao {
@@ -23,7 +29,8 @@ enum class ResultadoDemonstracao {
 };
 
 // The schema must be up to date (the program's upgrade). Throws bd::ErroBD
-// when a statement fails; nothing is left half loaded.
+// when a statement fails, std::runtime_error when the secrets could not be
+// sealed; nothing is left half loaded.
 ResultadoDemonstracao CarregarDemonstracao(bd::Conexao& c, const OpcoesDemonstracao& o = {});
 
 // The data set's SQL, as built into the program.

@@ -59,14 +59,13 @@ int main(int argc, char** argv) {
     }
     try {
         bd::Conexao c(shell::lerConexaoArquivoIni(QStringLiteral("MesaltoDemonstracao")));
-        // The certificate and its password are stored sealed with the
-        // installation's key (made here on a new installation, in this arquivo.ini).
-        if (!o.CertificadoPfx.isEmpty()) {
-            if (shell::PrepararSegredos(c).Situacao != shell::TSituacaoSegredos::Pronto)
-                return erro(QStringLiteral("a chave dos segredos não está disponível; veja o log de erros"));
-            o.SenhaCertificado = shell::SelarSegredo(senha, QStringLiteral("senhapfx"));
-            o.CertificadoPfx = shell::SelarSegredoBinario(o.CertificadoPfx, QStringLiteral("certificadopfx"));
-        }
+        o.SenhaCertificado = senha;
+        // The receipt's CSC, the certificate and its password go in sealed
+        // with the installation's key (made here on a new installation, in
+        // this arquivo.ini), in the load's own transaction.
+        o.SelarSegredos = [](bd::Conexao& conexao) {
+            return shell::PrepararSegredos(conexao).Situacao == shell::TSituacaoSegredos::Pronto;
+        };
         if (demonstracao::CarregarDemonstracao(c, o) ==
             demonstracao::ResultadoDemonstracao::Carregada)
             std::printf("demonstração: restaurante de demonstração carregado\n");

@@ -1,4 +1,5 @@
 #include "controles/cards/abas.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "controles/cards/card_contexto.h"
 #include "controles/cards/pintor_celula.h"
@@ -75,9 +76,7 @@ void TAbaItemC::setPagina(QWidget* p)
     if (FPagina == p) return;
     TAbasC* faixa = FColecao ? FColecao->Dono() : nullptr;
     if (faixa && p && faixa->PaginaProtegida(p))
-        throw std::logic_error(QStringLiteral("A pagina da aba \"%1\" nao pode ser a propria faixa nem um conteiner dela (%2).")
-                                   .arg(FTexto, p->objectName())
-                                   .toStdString());
+        throw erros::ErroOperadorComo<std::logic_error>("A pagina da aba \"{texto}\" nao pode ser a propria faixa nem um conteiner dela ({objectname}).", {{"texto", FTexto}, {"objectname", p->objectName()}});
     FPagina = p;
     Changed();
 }

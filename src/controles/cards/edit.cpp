@@ -5,6 +5,7 @@
 #include "controles/cards/lista_cards.h"
 #include "controles/cards/lista_suspensa.h"
 #include "controles/foundation/desenho.h"
+#include "controles/foundation/espera_banco.h"
 #include "controles/foundation/mascara.h"
 #include "controles/foundation/texto.h"
 #include "plataforma/dados/campo.h"
@@ -110,7 +111,8 @@ void TEditInterno::paintEvent(QPaintEvent* e)
 
 void TEditInterno::keyPressEvent(QKeyEvent* e)
 {
-    if (FDono->OnKeyDown) FDono->OnKeyDown(FDono, e);
+    // keys handed in after a wait go in as text (espera_banco.h)
+    if (FDono->OnKeyDown && !EntregandoTeclasDaEspera()) FDono->OnKeyDown(FDono, e);
     if (FDono->EditKeyPress(e)) {
         e->accept();
         return;
@@ -434,7 +436,7 @@ void TEditC::EditChange()
 {
     AtualizarReservas();
     AplicarBusca();
-    if (FMudancaInterna == 0 && OnChange) OnChange(this);
+    if (FMudancaInterna == 0 && OnChange && !EntregandoTeclasDaEspera()) OnChange(this);
 }
 
 bool TEditC::EditKeyPress(QKeyEvent* e)

@@ -200,10 +200,8 @@ bool TGaleriaFotosC::CarregarOriginal(TItemGaleriaC* item, QImage& destino, QStr
         if (grandeDemais) {
             motivo = QStringLiteral("a imagem passa de %1 pixels").arg(LimitePixelsImagem);
         } else {
-            stream.seek(0);
-            QImageReader leitor(&stream);
-            leitor.read();
-            motivo = leitor.errorString();
+            // Qt's words are not the operator's
+            motivo = QStringLiteral("o arquivo não é uma imagem que o programa saiba ler");
         }
         erro = QStringLiteral("Não foi possível abrir a imagem: ") + motivo;
         return false;

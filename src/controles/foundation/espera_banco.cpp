@@ -4,6 +4,7 @@
 #include "plataforma/bd/conexao.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QThread>
 #include <QWidget>
@@ -15,6 +16,18 @@ namespace {
 
 QMutex g_trava;
 std::unique_ptr<TSinalDeEsperaC> g_sinal; // GUI thread; read under the lock
+// GUI thread: when the last wait ended (ms of a monotonic clock; -1 none);
+// a notice opened within a second after it follows from it
+qint64 g_fimDeEspera = -1;
+bool g_entregando = false;
+qint64 agoraMs() {
+    static QElapsedTimer relogio = [] {
+        QElapsedTimer r;
+        r.start();
+        return r;
+    }();
+    return relogio.elapsed();
+}
 
 QWidget* janelaDaFrente() {
     if (QWidget* w = QApplication::activeModalWidget())
@@ -42,6 +55,8 @@ void aoEsperar(const bd::Conexao*, bool esperando) {
         velho = std::move(g_sinal);
         g_sinal = std::move(novo);
     }
+    if (!esperando)
+        g_fimDeEspera = agoraMs(); // keys may have queued meanwhile
 }
 
 } // namespace
@@ -54,6 +69,20 @@ void RemoverSinalDeEsperaDoBanco() {
     QMutexLocker l(&g_trava);
     velho = std::move(g_sinal);
 }
+
+void EntregarTeclasDaEspera() {
+    if (g_fimDeEspera < 0 || agoraMs() - g_fimDeEspera > 1000 || g_entregando ||
+        !qobject_cast<QApplication*>(QCoreApplication::instance()) ||
+        QThread::currentThread() != QCoreApplication::instance()->thread())
+        return;
+    g_fimDeEspera = -1;
+    g_entregando = true;
+    // what the window system holds (the keys among it), no timers nor sockets
+    QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
+    g_entregando = false;
+}
+
+bool EntregandoTeclasDaEspera() { return g_entregando; }
 
 bool SinalDeEsperaAtivo() {
     QMutexLocker l(&g_trava);

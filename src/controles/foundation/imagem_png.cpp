@@ -1,4 +1,5 @@
 #include "controles/foundation/imagem_png.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "controles/foundation/imagem.h"
 
@@ -337,8 +338,8 @@ std::unique_ptr<TPngCacheavelC> PngDeArquivo(const QString& arquivo) {
     QImageReader leitor(arquivo);
     QImage img;
     if (!leitor.read(&img))
-        throw std::runtime_error(
-            QStringLiteral("Não foi possível ler a imagem \"%1\": %2").arg(arquivo, leitor.errorString()).toStdString());
+        throw erros::ErroOperador("Não foi possível ler a imagem \"{arquivo}\".", {{"arquivo", arquivo}})
+            .ComOriginal(leitor.errorString());
     // PNG files keep their own transparency; other formats use the key colour.
     if (leitor.format() == "png") {
         auto novo = std::make_unique<TPngCacheavelC>();

@@ -1,4 +1,5 @@
 #include "controles/foundation/menu_lateral.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "controles/foundation/desenho.h"
 #include "controles/foundation/fator_janela.h"
@@ -46,10 +47,7 @@ TMenuLateralC::~TMenuLateralC()
 void TMenuLateralC::ValidarPagina(TItemMenuC* item, QWidget* pagina) const
 {
     if (pagina != this && !pagina->isAncestorOf(this)) return;
-    throw std::logic_error(
-        QStringLiteral("A pagina do item \"%1\" nao pode ser o proprio menu nem um conteiner dele (%2).")
-            .arg(item ? item->Texto() : QString(), pagina->objectName())
-            .toStdString());
+    throw erros::ErroOperadorComo<std::logic_error>("A pagina do item \"{texto}\" nao pode ser o proprio menu nem um conteiner dele ({objectname}).", {{"texto", item ? item->Texto() : QString()}, {"objectname", pagina->objectName()}});
 }
 
 // ---------------------------------------------------------------- properties

@@ -1,4 +1,5 @@
 #include "controles/grid/animacao_lottie.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "controles/foundation/animacao.h"
 #include "controles/foundation/paleta.h"
@@ -288,10 +289,8 @@ void TAnimacaoC::CarregarArquivo(const QString& arquivo)
 {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            QStringLiteral("Não foi possível abrir o arquivo de animação \"%1\": %2")
-                .arg(arquivo, f.errorString())
-                .toStdString());
+        throw erros::ErroOperador("Não foi possível abrir o arquivo de animação \"{arquivo}\".", {{"arquivo", arquivo}})
+            .ComOriginal(f.errorString());
     setLottie(QString::fromUtf8(f.readAll()));
 }
 

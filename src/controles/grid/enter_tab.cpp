@@ -1,4 +1,5 @@
 #include "controles/grid/enter_tab.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,7 +11,7 @@ namespace mesalto::controles {
 TEnterTabC::TEnterTabC(QWidget* dono) : QObject(dono), FForm(dono)
 {
     if (!dono || !dono->isWindow())
-        throw std::invalid_argument("\"Owner\" do componente TEnterTabC deve ser do tipo TForm");
+        throw erros::ErroOperadorComo<std::invalid_argument>("\"Owner\" do componente TEnterTabC deve ser do tipo TForm");
 }
 
 TEnterTabC::~TEnterTabC() { SetEnterAsTab(false); }

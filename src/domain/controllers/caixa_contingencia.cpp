@@ -1,4 +1,5 @@
 #include "domain/controllers/caixa_contingencia.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "domain/controllers/configuracao.h"
 #include "domain/controllers/nfce_controllers.h"
@@ -86,7 +87,7 @@ void TController_Caixa::IncrementarQtdContingencia(int CodCaixa) {
                                                "where codcaixa = :c returning qtdemcontigencia"),
                                 {{QStringLiteral("c"), CodCaixa}});
     if (r.linhas() == 0)
-        throw std::runtime_error(QStringLiteral("Caixa %1 não encontrado.").arg(CodCaixa).toStdString());
+        throw erros::ErroOperador("Caixa {caixa} não encontrado.", {{"caixa", CodCaixa}});
 }
 
 bool TController_Caixa::TempoContingenciaEsgotado(int CodCaixa) {

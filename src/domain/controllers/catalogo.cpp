@@ -1,4 +1,5 @@
 #include "domain/controllers/catalogo.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include <QStringList>
 
@@ -125,7 +126,7 @@ int TController_CFOP::ObterCodCfop(const QString& Texto) {
     bool ok = false;
     const int codigo = numero.toInt(&ok);
     if (!ok)
-        throw std::invalid_argument(("'" + numero + "' não é um número de CFOP válido").toStdString());
+        throw erros::ErroOperadorComo<std::invalid_argument>("'{numero}' não é um número de CFOP válido", {{"numero", numero}});
     // Look again under a lock on that number, so two terminals insert one row.
     bd::Transacao t(m_c);
     m_c.bloquearConsultivoTransacao((qint64(0x43464f50) << 32) | quint32(codigo));
@@ -144,7 +145,7 @@ bool TController_CFOP::NaoAlteraEstoque(int CodCfop) {
     const auto r = m_c.executar(QStringLiteral("select naoalteraestoque from cfop where codcfop = :c limit 1"),
                                 {{QStringLiteral("c"), CodCfop}});
     if (r.linhas() == 0)
-        throw std::out_of_range("CFOP " + std::to_string(CodCfop) + " não cadastrado");
+        throw erros::ErroOperadorComo<std::out_of_range>("CFOP {cfop} não cadastrado", {{"cfop", CodCfop}});
     return r.valor(0, 0).toBool();
 }
 

@@ -1,4 +1,6 @@
 #include "domain/controllers/cliente.h"
+#include "plataforma/erros/erro_operador.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "domain/internos/acesso.h"
 #include "domain/internos/documento.h"
@@ -18,14 +20,14 @@ constexpr qint64 ChaveClienteNovo = 0x434c49454e544500LL;
 int TController_Emitente::CodCidade(int) {
     auto l = ler<TEmitente>(m_c, QStringLiteral("limit 1"), {}, {QStringLiteral("CodEmitente"), QStringLiteral("CodCidade")});
     if (l.empty())
-        throw std::out_of_range("Emitente não cadastrado (ou sem cidade)");
+        throw erros::ErroOperadorComo<std::out_of_range>("Emitente não cadastrado (ou sem cidade)");
     return l.front()->CodCidade;
 }
 
 QString TController_Emitente::CnpjCpf() {
     auto l = ler<TEmitente>(m_c, QStringLiteral("limit 1"), {}, {QStringLiteral("CodEmitente"), QStringLiteral("Cnpjcpf")});
     if (l.empty())
-        throw std::out_of_range("Emitente não cadastrado (ou sem cidade)");
+        throw erros::ErroOperadorComo<std::out_of_range>("Emitente não cadastrado (ou sem cidade)");
     return l.front()->Cnpjcpf;
 }
 
@@ -153,10 +155,10 @@ int TController_Cliente::ConsumidorFinal() {
         }
         t.confirmar();
         return cod;
-    } catch (const bd::ErroBD& e) {
-        throw std::runtime_error(("Erro ao Obter Consumidor Final - " + QString::fromUtf8(e.what())).toStdString());
     } catch (const std::exception& e) {
-        throw std::runtime_error(std::string("Erro ao Obter Consumidor Final - ") + e.what());
+        // the cause's sentence of the system; the original stays in the log
+        throw erros::ErroOperador("Erro ao Obter Consumidor Final - {motivo}",
+                                  {{"motivo", erros::TextoErroOperador(e)}});
     }
 }
 

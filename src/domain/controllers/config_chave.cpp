@@ -101,13 +101,14 @@ QString TConfigSegredo::NomeSegredo() const {
 }
 
 QString TConfigSegredo::Ler(bd::Conexao& c, int AEmpresa) const {
+    // A config row is bound by its name alone (NomeSegredo names the row).
     return orm::AbrirSegredoDaColuna(TController_Config(c).LerConfig(AEmpresa, Chave, Nome, Identificador),
-                                     NomeSegredo());
+                                     NomeSegredo(), QString());
 }
 
 void TConfigSegredo::Gravar(bd::Conexao& c, const QString& AValor, int AEmpresa) const {
     TController_Config(c).GravarConfig(AEmpresa, Chave, Nome, Identificador,
-                                       orm::SelarSegredoDaColuna(AValor, NomeSegredo()));
+                                       orm::SelarSegredoDaColuna(AValor, NomeSegredo(), QString()));
 }
 
 int TConfigInteger::Ler(bd::Conexao& c, int AEmpresa) const {

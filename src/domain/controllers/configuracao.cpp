@@ -1,4 +1,5 @@
 #include "domain/controllers/configuracao.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "domain/internos/termos_bd.h"
 #include "plataforma/nucleo/relogio.h"
@@ -244,7 +245,7 @@ void TController_Configuracao2::SetIntegracao(const QString& ACampo, int ACodFor
         QStringLiteral("integracao_pix"),         QStringLiteral("integracao_outros")};
     const QString nome = ACampo.trimmed().toLower();
     if (!colunas.contains(nome))
-        throw std::invalid_argument(("Coluna de integração desconhecida: " + ACampo).toStdString());
+        throw erros::ErroOperadorComo<std::invalid_argument>("Coluna de integração desconhecida: {coluna}", {{"coluna", ACampo}});
     gravar(TCampoValor::NewInteger(nome, ACodFormaPagamento, TCVWhere::twIgual));
 }
 

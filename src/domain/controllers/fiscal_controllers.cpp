@@ -1,4 +1,5 @@
 #include "domain/controllers/fiscal_controllers.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include <stdexcept>
 
@@ -18,10 +19,7 @@ int TController_ModeloSerie::NumeroInicioNF(int CodModeloSerie) {
         .AddWhere(QStringLiteral("codmodeloserie"), CodModeloSerie)
         .Find(1);
     if (dao->Itens().empty())
-        throw std::out_of_range(
-            QStringLiteral("Índice fora do intervalo: modelo e série %1 não encontrados.")
-                .arg(CodModeloSerie)
-                .toStdString());
+        throw erros::ErroOperadorComo<std::out_of_range>("Índice fora do intervalo: modelo e série {modeloserie} não encontrados.", {{"modeloserie", CodModeloSerie}});
     return dao->Itens().front()->Numeroinicionf;
 }
 
@@ -29,10 +27,8 @@ int TController_ModeloSerie::TomarNumeroNF(int CodModeloSerie) {
     const QVariant n = m_c.executar(QStringLiteral("select fn_tomar_numero_nf(:m)"), {{QStringLiteral("m"), CodModeloSerie}})
                            .unicoValor();
     if (n.isNull())
-        throw std::out_of_range(
-            QStringLiteral("Índice fora do intervalo: modelo e série %1 não encontrados.")
-                .arg(CodModeloSerie)
-                .toStdString());
+        throw erros::ErroOperadorComo<std::out_of_range>(
+            "Índice fora do intervalo: modelo e série {modeloserie} não encontrados.", {{"modeloserie", CodModeloSerie}});
     return n.toInt();
 }
 
@@ -87,10 +83,10 @@ std::unique_ptr<TRespostaTEF> TController_RespostaTEF::Buscar(int CodRespostaTEF
         .First();
 }
 
-QString TextoEmissaoEmOutroTerminal(int CodVenda) {
-    return QString::fromUtf8("A NFC-e da venda %1 está sendo emitida em outro terminal. Aguarde a emissão terminar e "
-                             "tente de novo para ver o cupom.")
-        .arg(CodVenda);
+erros::FraseSistema TextoEmissaoEmOutroTerminal(int CodVenda) {
+    return erros::Frase("A NFC-e da venda {venda} está sendo emitida em outro terminal. Aguarde a emissão terminar e "
+                        "tente de novo para ver o cupom.",
+                        {{"venda", CodVenda}});
 }
 
 TSituacaoEmissaoNFCe TController_NFce::SituacaoEmissao(int CodVenda) {

@@ -6,6 +6,7 @@
 // row matches.
 
 #include "domain/controllers/nfce_controllers.h"
+#include "plataforma/nucleo/frase_operador.h"
 #include "domain/entidades/fiscal.h"
 #include "orm/dao.h"
 #include "plataforma/bd/conexao.h"
@@ -75,7 +76,7 @@ inline constexpr const char* SqlPagamentoFiscalDeConta =
     "or exists (select 1 from entrega e where e.codvenda = p.codvenda))";
 
 // What a terminal is told when another one is issuing the sale's NFC-e.
-QString TextoEmissaoEmOutroTerminal(int CodVenda);
+erros::FraseSistema TextoEmissaoEmOutroTerminal(int CodVenda);
 
 // Held by the terminal that makes a sale, taken inside the sale's
 // transaction and kept until its NFC-e was tried: a terminal that waited on

@@ -71,13 +71,15 @@ ConfiguracaoNfce TController_ConfiguracaoNfce::Buscar() {
     c.codconfiguracao = i(r, "codconfiguracao");
     // The secrets are sealed with the installation's key (shell/segredos.h);
     // a workstation without it stops here with the operator's sentence.
-    const auto segredo = [&r](const char* coluna) {
-        return orm::AbrirSegredoDaColuna(t(r, coluna), QString::fromLatin1(coluna));
+    // Each bound to this row.
+    const QString linha = QString::number(c.codconfiguracao);
+    const auto segredo = [&r, &linha](const char* coluna) {
+        return orm::AbrirSegredoDaColuna(t(r, coluna), QString::fromLatin1(coluna), linha);
     };
     const QByteArray pfx = r.valor(0, "certificadopfx").toByteArray();
-    c.certificadopfx = seguranca::EhSegredoCifrado(QString::fromLatin1(pfx.left(7)))
-                           ? seguranca::BinarioDoTexto(
-                                 orm::AbrirSegredoDaColuna(QString::fromLatin1(pfx), QStringLiteral("certificadopfx")))
+    c.certificadopfx = seguranca::EhSegredoCifrado(QString::fromLatin1(pfx))
+                           ? seguranca::BinarioDoTexto(orm::AbrirSegredoDaColuna(
+                                 QString::fromLatin1(pfx), QStringLiteral("certificadopfx"), linha))
                            : pfx;
     c.senhapfx = segredo("senhapfx");
     c.senhacertificado = segredo("senhacertificado");

@@ -1,4 +1,5 @@
 #include "domain/controllers/venda_acesso.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include "domain/internos/acesso.h"
 
@@ -140,9 +141,8 @@ void TController_PgtoVenda::Salvar(TPgtoVenda& Pagamento) {
     try {
         internos::inserirOuAtualizar(m_c, Pagamento);
     } catch (const bd::ErroBD& e) {
-        throw std::runtime_error(e.what()); // the sentence; the full text is in the log
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
+        // a simple error with its cause's sentence; the full text is in the log
+        throw erros::ErroOperador(erros::TextoErroOperador(e));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "domain/controllers/venda_consultas.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "domain/internos/acesso.h"
 #include "domain/internos/documento.h"
@@ -22,9 +23,7 @@ std::unique_ptr<TVenda> colunasDaVenda(orm::iqvDAO<TVenda>& dao, int CodVenda,
                                        const QStringList& colunas, bool exigir) {
     dao.Campos(colunas).AddWhere(QStringLiteral("codvenda"), CodVenda).Find(1);
     if (exigir && dao.Itens().empty())
-        throw std::out_of_range(QStringLiteral("Índice fora do intervalo: venda %1 não encontrada.")
-                                    .arg(CodVenda)
-                                    .toStdString());
+        throw erros::ErroOperadorComo<std::out_of_range>("Índice fora do intervalo: venda {venda} não encontrada.", {{"venda", CodVenda}});
     return dao.First();
 }
 

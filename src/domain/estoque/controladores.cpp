@@ -1,4 +1,5 @@
 #include "domain/estoque/controladores.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "domain/entidades/pedido_venda.h"
 #include "domain/internos/acesso.h"
@@ -25,8 +26,7 @@ QVariant chaveOuNulo(int v) {
 }
 
 [[noreturn]] void produtoInexistente(int CodProduto) {
-    throw std::out_of_range(
-        QStringLiteral("Produto %1 não cadastrado.").arg(CodProduto).toStdString());
+    throw erros::ErroOperadorComo<std::out_of_range>("Produto {produto} não cadastrado.", {{"produto", CodProduto}});
 }
 
 const QString kColunasCompra = QStringLiteral("codcompra, codprodutocompra, codproduto, codcfop, "

@@ -1,4 +1,5 @@
 #include "domain/controllers/catalogo.h"
+#include "plataforma/nucleo/frase_operador.h"
 #include "domain/entidades/pedido_venda.h"
 #include "domain/estoque/controladores.h"
 #include "domain/estoque/internos/partes.h"
@@ -403,8 +404,7 @@ void TqvEstoqueSaida::VoltaItens(TTipoMovimentacao Tipo, const QList<int>& Seque
                 movidos.insert(r.valor(i, 0).toInt());
             for (auto it = somas.cbegin(); it != somas.cend(); ++it)
                 if (!movidos.contains(it.key()))
-                    throw std::out_of_range(
-                        QStringLiteral("Produto %1 não cadastrado.").arg(it.key()).toStdString());
+                    throw erros::ErroOperadorComo<std::out_of_range>("Produto {valor} não cadastrado.", {{"valor", it.key()}});
         }
     }
     GravarVoltas(m_c, Tipo, voltas, LimpaDadosEstoque);

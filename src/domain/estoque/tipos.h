@@ -3,6 +3,7 @@
 // movement (which table holds the moved item) and the stock kind of a product.
 
 #include "plataforma/nucleo/tipos_comuns.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include <QString>
 #include <stdexcept>
@@ -30,14 +31,11 @@ using mesalto::pAcrescimo;
 TTipoProduto TipoProdutoDeTexto(const QString& tipo);
 
 // A refusal of a stock part; what() is the operator's text in UTF-8.
-class ErroEstoque : public std::runtime_error {
+// Stock's refusals: sentences of the system.
+class ErroEstoque : public erros::ErroOperador {
 public:
-    explicit ErroEstoque(const QString& mensagem)
-        : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem) {}
-    const QString& mensagem() const { return m_mensagem; }
-
-private:
-    QString m_mensagem;
+    explicit ErroEstoque(const QString& mensagem) : erros::ErroOperador(FraseDoSistema{mensagem}) {}
+    const QString& mensagem() const { return frase(); }
 };
 
 // R(x) of the stock rules: four places, ABNT NBR 5891, tolerance 0.00001.

@@ -1,4 +1,5 @@
 #include "domain/internos/acesso.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "orm/mapeamento.h"
 #include "orm/valores_sql.h"
@@ -20,7 +21,7 @@ const TqvPropriedade& chave(const orm::TqvMetadados& m) {
     for (const auto& p : m.Propriedades)
         if (p.IsCampoChave(true))
             return p;
-    throw std::logic_error(("entidade sem chave: " + m.NomeClasse).toStdString());
+    throw erros::ErroOperadorComo<std::logic_error>("entidade sem chave: {entidade}", {{"entidade", m.NomeClasse}});
 }
 
 bool chaveNova(const TqvPropriedade& pk, const orm::TqvEntidade& e) {

@@ -4,6 +4,7 @@
 // of the settings and till routines.
 
 #include "domain/internos/acesso.h"
+#include "plataforma/nucleo/frase_operador.h"
 #include "orm/sql.h"
 #include "orm/termos.h"
 #include "plataforma/bd/conexao.h"
@@ -42,9 +43,8 @@ std::unique_ptr<E> primeiraLinha(bd::Conexao& c, const QString& resto, const bd:
                                  const QStringList& colunas) {
     auto l = ler<E>(c, resto + QStringLiteral(" limit 1"), p, colunas);
     if (l.empty())
-        throw std::out_of_range(("Índice fora do intervalo: nenhuma linha em " +
-                                 E::qv_metadados().TabelaNamePg.trimmed())
-                                    .toStdString());
+        throw erros::ErroOperadorComo<std::out_of_range>("Índice fora do intervalo: nenhuma linha em {tabela}",
+                                  {{"tabela", E::qv_metadados().TabelaNamePg.trimmed()}});
     return std::move(l.front());
 }
 

@@ -1,4 +1,5 @@
 #include "domain/venda/cashback.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "domain/controllers/configuracao.h"
 #include "domain/internos/acesso.h"
@@ -110,7 +111,7 @@ bool TController_Cashback::Utilizar(int CodCliente, int CodMovimento, int CodOpe
         inserirOuAtualizar(m_c, d);
     }
     if (r2(Valor) > r2(usado))
-        throw std::runtime_error(MensagemSaldoInsuficiente); // the transaction takes the use back
+        throw erros::ErroOperador(MensagemSaldoInsuficiente); // the transaction takes the use back
     t.confirmar();
     return true;
 }

@@ -1,4 +1,5 @@
 #include "domain/venda/estruturado.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include "domain/controllers/catalogo.h"
 #include "domain/controllers/configuracao.h"
@@ -365,7 +366,8 @@ void TController_InsercaoItens::InserirEntrega(TProdutoEntrega& Item, int Empres
         }
         t.confirmar();
     } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
+        // a simple error with the sentence of the system for it
+        throw erros::ErroOperador(erros::TextoErroOperador(e));
     }
 }
 
@@ -417,7 +419,8 @@ void TController_InsercaoItens::InserirEntregas(const std::vector<TProdutoEntreg
         CriarEstoque(m_c)->Saida()->BaixaItens(tmEntrega, baixar);
         t.confirmar();
     } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
+        // a simple error with the sentence of the system for it
+        throw erros::ErroOperador(erros::TextoErroOperador(e));
     }
 }
 
@@ -502,12 +505,7 @@ void TController_InsercaoItens::CancelarEntrega(int Sequencia) {
         QStringLiteral("select sequencia, coalesce(seq_principal_adicional, 0) from produtoentrega where sequencia = :s"),
         {{QStringLiteral("s"), Sequencia}});
     if (q.linhas() && q.valor(0, 1).toInt() > 0)
-        throw std::runtime_error(
-            QStringLiteral("Item %1 nao pode ser cancelado individualmente — e subitem do principal sequencia=%2. "
-                           "Cancele o principal pra cancelar a estrutura inteira.")
-                .arg(Sequencia)
-                .arg(q.valor(0, 1).toInt())
-                .toStdString());
+        throw erros::ErroOperador("Item {sequencia} nao pode ser cancelado individualmente — e subitem do principal sequencia={valor}. Cancele o principal pra cancelar a estrutura inteira.", {{"sequencia", Sequencia}, {"valor", q.valor(0, 1).toInt()}});
     auto lista = [&](const char* coluna) {
         QList<int> l;
         const auto r = m_c.executar(QStringLiteral("select sequencia from produtoentrega where %1 = :s order by sequencia")

@@ -1,4 +1,5 @@
 #include "domain/controllers/caixa_contingencia.h"
+#include "plataforma/erros/erro_operador.h"
 #include "domain/controllers/catalogo.h"
 #include "domain/controllers/financeiro_controllers.h"
 #include "domain/controllers/fiscal_controllers.h"
@@ -40,13 +41,13 @@ TController_Venda::TController_Venda(bd::Conexao& c, TContextoVenda Contexto)
 
 IOrigemMesa& TController_Venda::mesa() {
     if (!m_ctx.Mesa)
-        throw std::logic_error("TController_Venda: sem acesso aos pedidos de mesa");
+        throw erros::ErroOperadorComo<std::logic_error>("TController_Venda: sem acesso aos pedidos de mesa");
     return *m_ctx.Mesa;
 }
 
 IOrigemEntrega& TController_Venda::entrega() {
     if (!m_ctx.Entrega)
-        throw std::logic_error("TController_Venda: sem acesso às entregas");
+        throw erros::ErroOperadorComo<std::logic_error>("TController_Venda: sem acesso às entregas");
     return *m_ctx.Entrega;
 }
 
@@ -69,20 +70,18 @@ int TController_Venda::GerarVendaMesa(int CodCaixa, int CodPedido, bool ManterDa
     if (ValidarProdutos) {
         QString msg;
         if (!ValidarProdutosFiscais(TOrigemValidacao::Mesa, CodCaixa, CodPedido, true, msg))
-            throw std::runtime_error(msg.toStdString());
+            throw erros::ErroOperador("{produtos}", {{"produtos", msg}}); // the list of our refusals
     }
     bd::Transacao t(m_c);
     // Read again under the lock: two terminals closing one table make one sale.
     mesa().TravarPedido(CodPedido);
     auto pedido = mesa().CarregarPedido(CodPedido);
     if (pedido->CodPedido <= 0)
-        throw std::runtime_error(QStringLiteral("Pedido %1 não encontrado.").arg(CodPedido).toStdString());
+        throw erros::ErroOperador("Pedido {pedido} não encontrado.", {{"pedido", CodPedido}});
     if (pedido->CodVenda > 0)
-        throw std::runtime_error(
-            QStringLiteral("O pedido %1 já tem a venda %2.").arg(CodPedido).arg(pedido->CodVenda).toStdString());
+        throw erros::ErroOperador("O pedido {pedido} já tem a venda {venda}.", {{"pedido", CodPedido}, {"venda", pedido->CodVenda}});
     if (pedido->Cancelado)
-        throw std::runtime_error(
-            QStringLiteral("O pedido %1 foi cancelado: ele não gera venda.").arg(CodPedido).toStdString());
+        throw erros::ErroOperador("O pedido {pedido} foi cancelado: ele não gera venda.", {{"pedido", CodPedido}});
     TravarEstoquePedidos(m_c, {CodPedido});
     auto venda = CriarVenda(CodCaixa, pedido->Codvendedor);
     if (!Documento.trimmed().isEmpty())
@@ -108,7 +107,7 @@ int TController_Venda::GerarVendaEntrega(int CodCaixa, int CodEntrega, bool Mant
     if (ValidarProdutos) {
         QString msg;
         if (!ValidarProdutosFiscais(TOrigemValidacao::Entrega, CodCaixa, CodEntrega, true, msg))
-            throw std::runtime_error(msg.toStdString());
+            throw erros::ErroOperador("{produtos}", {{"produtos", msg}}); // the list of our refusals
     }
     bd::Transacao t(m_c);
     // Read again under the lock: two terminals closing one delivery make one sale.
@@ -116,13 +115,11 @@ int TController_Venda::GerarVendaEntrega(int CodCaixa, int CodEntrega, bool Mant
                  {{QStringLiteral("e"), CodEntrega}});
     auto e = entrega().Get(CodEntrega);
     if (e->Codentrega <= 0)
-        throw std::runtime_error(QStringLiteral("Entrega %1 não encontrada.").arg(CodEntrega).toStdString());
+        throw erros::ErroOperador("Entrega {entrega} não encontrada.", {{"entrega", CodEntrega}});
     if (e->CodVenda > 0)
-        throw std::runtime_error(
-            QStringLiteral("A entrega %1 já tem a venda %2.").arg(CodEntrega).arg(e->CodVenda).toStdString());
+        throw erros::ErroOperador("A entrega {entrega} já tem a venda {venda}.", {{"entrega", CodEntrega}, {"venda", e->CodVenda}});
     if (e->Status == QLatin1String("Cancelada"))
-        throw std::runtime_error(
-            QStringLiteral("A entrega %1 foi cancelada: ela não gera venda.").arg(CodEntrega).toStdString());
+        throw erros::ErroOperador("A entrega {entrega} foi cancelada: ela não gera venda.", {{"entrega", CodEntrega}});
     TravarEstoqueEntrega(m_c, CodEntrega);
     auto venda = CriarVenda(CodCaixa, 0);
     if (ManterDataFechamento && e->Datahorafechamento.isValid())
@@ -148,7 +145,7 @@ std::unique_ptr<TVenda> TController_Venda::CriarVenda(int CodCaixa, int CodVende
         bd::Transacao t(m_c);
         auto caixa = TController_Caixa(m_c).Buscar(CodCaixa);
         if (caixa->Codcaixa <= 0)
-            throw std::runtime_error(QStringLiteral("Caixa %1 não encontrado.").arg(CodCaixa).toStdString());
+            throw erros::ErroOperador("Caixa {caixa} não encontrado.", {{"caixa", CodCaixa}});
         auto v = std::make_unique<TVenda>();
         const QDateTime agora = Relogio::agora();
         v->Codmodeloserie = caixa->Codmodeloserie;
@@ -170,7 +167,8 @@ std::unique_ptr<TVenda> TController_Venda::CriarVenda(int CodCaixa, int CodVende
         t.confirmar();
         return v;
     } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
+        // a simple error with the sentence of the system for it
+        throw erros::ErroOperador(erros::TextoErroOperador(e));
     }
 }
 

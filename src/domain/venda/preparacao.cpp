@@ -1,4 +1,5 @@
 #include "domain/controllers/catalogo.h"
+#include "plataforma/nucleo/frase_operador.h"
 #include "domain/controllers/cliente.h"
 #include "domain/controllers/configuracao.h"
 #include "domain/controllers/fiscal_controllers.h"
@@ -115,7 +116,7 @@ void TController_ProdutoVenda::RatearValores(orm::ListaEntidades<TProdutoVenda>&
 void TController_ProdutoVenda::RatearValor(orm::ListaEntidades<TProdutoVenda>& Itens, double Base, double Valor,
                                            TTipoRateio Tipo, bool GravarCadaItem) {
     if (Itens.empty())
-        throw std::out_of_range("Índice da lista fora do intervalo (0)");
+        throw erros::ErroOperadorComo<std::out_of_range>("Índice da lista fora do intervalo (0)");
     ZerarValorRateado(Itens.front()->Codvenda, Tipo);
     for (auto& i : Itens)
         propriedadeRateio(*i, Tipo) = 0;

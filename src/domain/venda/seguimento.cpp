@@ -1,4 +1,5 @@
 #include "domain/controllers/caixa_contingencia.h"
+#include "plataforma/nucleo/frase_operador.h"
 #include "domain/controllers/financeiro_controllers.h"
 #include "domain/controllers/fiscal_controllers.h"
 #include "domain/estoque/estoque.h"
@@ -13,7 +14,7 @@ int TController_Venda::DuplicarVendaContingencia(int CodVenda) {
     bd::Transacao t(m_c);
     auto v = Buscar(CodVenda);
     if (v->Codvenda <= 0)
-        throw std::runtime_error(QStringLiteral("Venda %1 não encontrada.").arg(CodVenda).toStdString());
+        throw erros::ErroOperador("Venda {venda} não encontrada.", {{"venda", CodVenda}});
     v->Codvenda = 0;
     v->Cnfe = 0;
     // A number of its own, taken as the sale generation takes it: after the

@@ -16,15 +16,14 @@ void sucesso(domain::TAcaoMesa& r, const char* acao, const QString& texto) {
     r.Mensagem = texto;
 }
 
-QString textoErro(const std::exception& e) {
+erros::FraseSistema textoErro(const std::exception& e) {
     if (const auto* b = dynamic_cast<const bd::ErroBD*>(&e)) {
         // A lost deadlock or serialisation conflict on a bill.
         if (b->tipo() == bd::TipoErroBD::Serializacao)
-            return QStringLiteral("Outro terminal alterou esta conta ao mesmo tempo. Confira e tente de novo.");
+            return erros::Frase("Outro terminal alterou esta conta ao mesmo tempo. Confira e tente de novo.");
     }
-    if (const auto* s = dynamic_cast<const domain::ErroEstoque*>(&e))
-        return s->mensagem();
-    // The server's text and the statement stay in the log.
+    // The server's text and the statement stay in the log; stock's refusal
+    // is a sentence of the system.
     return erros::TextoErroOperador(e);
 }
 

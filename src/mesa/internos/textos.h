@@ -3,6 +3,8 @@
 
 #include "domain/entidades/mesa.h"
 
+#include "plataforma/nucleo/frase_operador.h"
+
 #include <QString>
 #include <exception>
 
@@ -14,6 +16,6 @@ void sucesso(domain::TAcaoMesa& r, const char* acao, const QString& texto = {});
 // The operator's sentence of an exception: erros::TextoErroOperador (never the
 // server's text nor the statement), a plain sentence for a lost conflict on a
 // bill, the refusal text of stock.
-QString textoErro(const std::exception& e);
+erros::FraseSistema textoErro(const std::exception& e);
 
 } // namespace mesalto::mesa::internos

@@ -64,7 +64,7 @@ auto TController_Mesa::repetir(F&& f) -> decltype(f()) {
             if (!perdeu || m_confirmou)
                 throw;
             if (ultima)
-                throw std::runtime_error(internos::textoErro(e).toStdString());
+                throw erros::ErroOperador(internos::textoErro(e));
         }
         // A short random pause, so the terminals that collided do not collide again.
         std::this_thread::sleep_for(

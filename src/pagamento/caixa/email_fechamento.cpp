@@ -60,7 +60,7 @@ void TEmailFechamento::EnviarEmailFechamento(int CodMovimento, const QString& Ca
         "trim(coalesce(restemailport, '')), trim(coalesce(restemailuser, '')), coalesce(restemailpass, ''), "
         "coalesce(restemailssl, false), trim(coalesce(restemaildestinatario, '')), "
         "coalesce(restenviarreloperador, false), coalesce(restenviarrelfechamento, false), "
-        "coalesce(restenviarrelacbpreco, false), coalesce(restenviarrelabcquantidade, false) "
+        "coalesce(restenviarrelacbpreco, false), coalesce(restenviarrelabcquantidade, false), codconfiguracao "
         "from configuracao2 order by codconfiguracao limit 1"));
     if (!cfg.linhas() || !cfg.valor(0, 0).toBool())
         return;
@@ -74,7 +74,8 @@ void TEmailFechamento::EnviarEmailFechamento(int CodMovimento, const QString& Ca
     // nothing and the log says why; the close goes on.
     QString senha;
     try {
-        senha = orm::AbrirSegredoDaColuna(cfg.valor(0, 4).toString(), QStringLiteral("restemailpass"));
+        senha = orm::AbrirSegredoDaColuna(cfg.valor(0, 4).toString(), QStringLiteral("restemailpass"),
+                                          cfg.valor(0, 11).toString());
     } catch (const seguranca::ErroSegredo& e) {
         shell::GravarLog(QStringLiteral("TEmailFechamento.EnviarEmailFechamento"),
                          QStringLiteral("O e-mail do fechamento não foi enviado: ") + QString::fromUtf8(e.what()));

@@ -1,4 +1,5 @@
 #include "pagamento/caixa/fechamento_operador.h"
+#include "plataforma/nucleo/frase_operador.h"
 #include "pagamento/caixa/fechamento_interno.h"
 #include "pagamento/caixa/leitura_serial.h"
 #include "pagamento/caixa/leituras_movimento.h"
@@ -172,7 +173,7 @@ TDadosFechamento TFechamentoOperador::Carregar(int CodMovimento, bool ComConfere
         "from movimentoacumulado m left join caixa c on c.codcaixa = m.codcaixa "
         "left join funcionario f on f.codfuncionario = m.codfuncionario where m.codmovimentoacumulado = :m"), m);
     if (!mov.linhas())
-        throw std::runtime_error(QStringLiteral("Movimento %1 não encontrado.").arg(CodMovimento).toStdString());
+        throw erros::ErroOperador("Movimento {movimento} não encontrado.", {{"movimento", CodMovimento}});
     d.NumeroCaixa = mov.valor(0, 0).toString();
     d.Operador = mov.valor(0, 1).toString();
     d.Inicio = mov.valor(0, 2).toDateTime();

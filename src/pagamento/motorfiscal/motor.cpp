@@ -1,4 +1,5 @@
 #include "pagamento/motorfiscal/motor.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "pagamento/motorfiscal/construtor.h"
 #include "pagamento/motorfiscal/fabrica.h"
@@ -17,7 +18,7 @@ TContextoCalculo::TContextoCalculo(const TItemFiscal& AItem, const TPerfilFiscal
 IProvedorRegrasRT& TContextoCalculo::ProvedorRT() {
     // A reform calculator without rules would silently compute nothing; say so.
     if (!m_provedor)
-        throw std::logic_error("Motor fiscal sem provedor de regras da reforma tributária");
+        throw erros::ErroOperadorComo<std::logic_error>("Motor fiscal sem provedor de regras da reforma tributária");
     return *m_provedor;
 }
 

@@ -1,4 +1,5 @@
 #include "pagamento/motorfiscal/venda_rt.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "plataforma/nucleo/relogio.h"
 
@@ -39,7 +40,7 @@ std::optional<TColunasRT> CalcularTributacaoRTItem(const TMotorFiscal& AMotor,
     if (classe.isEmpty())
         return std::nullopt;
     if (!AMotor.ProvedorRT())
-        throw std::logic_error("Motor fiscal sem provedor de regras da reforma tributária");
+        throw erros::ErroOperadorComo<std::logic_error>("Motor fiscal sem provedor de regras da reforma tributária");
     const TEntradasRT e = MontarEntradasRT(AItem);
     const auto r = AMotor.Calcular(e.Item, e.Emitente, e.Destinatario, e.Operacao);
     const QString cst = AMotor.ProvedorRT()->ObterClassTrib(classe).Cst;

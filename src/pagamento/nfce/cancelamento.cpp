@@ -57,18 +57,17 @@ QString TqvNFe::cancelarVenda(int Codvenda, const QString& Justificativa) {
     p.idLote = 1;
     const RetornoEvento r = sefaz.evento(p);
     if (r.cStatLote != 128 && r.cStat == 0)
-        throw std::runtime_error(QStringLiteral("Ocorreram erros ao tentar efetuar o cancelamento:\r\nLote: 1\r\n"
-                                                "Ambiente: %1\r\nOrgao: %2\r\n\r\nStatus: %3\r\nMotivo: %4")
-                                     .arg(m_config.tpAmb() == 1 ? "Produção" : "Homologação", r.cOrgao)
-                                     .arg(r.cStatLote)
-                                     .arg(r.xMotivoLote)
-                                     .toStdString());
+        throw erros::ErroOperador("Ocorreram erros ao tentar efetuar o cancelamento:\r\nLote: 1\r\nAmbiente: {ambiente}\r\n"
+                                  "Orgao: {orgao}\r\n\r\nStatus: {status} (o motivo da SEFAZ está no log de erros)",
+                                  {{"ambiente", m_config.tpAmb() == 1 ? "Produção" : "Homologação"},
+                                   {"orgao", r.cOrgao},
+                                   {"status", r.cStatLote}})
+            .ComOriginal(r.xMotivoLote);
     if (r.cStat != 135)
-        throw std::runtime_error(QStringLiteral("Ocorreu o seguinte erro ao cancelar a nota fiscal eletrônica:\r\n"
-                                                "Código:%1\r\nMotivo: %2")
-                                     .arg(r.cStat)
-                                     .arg(r.xMotivo)
-                                     .toStdString());
+        throw erros::ErroOperador("Ocorreu o seguinte erro ao cancelar a nota fiscal eletrônica:\r\nCódigo:{codigo}\r\n"
+                                  "(o motivo da SEFAZ está no log de erros)",
+                                  {{"codigo", r.cStat}})
+            .ComOriginal(QStringLiteral("%1 - %2").arg(r.cStat).arg(r.xMotivo));
     exibir(QString::number(r.cStat) + " - " + r.xMotivo);
     shell::MarcarLogDesempenho(QStringLiteral("  CancelarVenda: venda %1 | cStat do evento = %2 (%3)")
                                    .arg(Codvenda)

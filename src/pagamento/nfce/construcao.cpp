@@ -1,5 +1,6 @@
 // Building the NFC-e document model from the stored sale.
 #include "pagamento/nfce/qvnfe.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "domain/controllers/venda_acesso.h"
 #include "plataforma/fiscal/chave.h"
@@ -85,15 +86,14 @@ QString codigoPagamento(const QString& nome) {
 QDateTime comHora(const QDate& d, const QString& hhmm) {
     if (hhmm.trimmed().isEmpty()) return QDateTime(d, QTime(0, 0));
     const QTime t = QTime::fromString(hhmm.trimmed().left(5), QStringLiteral("HH:mm"));
-    if (!t.isValid()) throw std::invalid_argument(("Hora inválida: " + hhmm).toStdString());
+    if (!t.isValid()) throw erros::ErroOperadorComo<std::invalid_argument>("Hora inválida: {hora}", {{"hora", hhmm}});
     return QDateTime(d, t);
 }
 
 int numero(const QString& s, const char* campo) {
     bool ok = false;
     const int v = s.trimmed().toInt(&ok);
-    if (!ok) throw std::invalid_argument(QStringLiteral("'%1' não é um número válido para %2")
-                                             .arg(s, QString::fromLatin1(campo)).toStdString());
+    if (!ok) throw erros::ErroOperadorComo<std::invalid_argument>("'{valor}' não é um número válido para {campo}", {{"valor", s}, {"campo", QString::fromLatin1(campo)}});
     return v;
 }
 
@@ -147,7 +147,7 @@ DocumentoNFCe TqvNFe::GerarNFCe(int CodVenda, bool Contingencia) {
         "SELECT v.*, ms.modelo, ms.serie FROM venda v "
         "LEFT JOIN modeloserie ms ON ms.codmodeloserie = v.codmodeloserie WHERE v.codvenda = :cv"),
         {{"cv", CodVenda}});
-    if (!rv.linhas()) throw std::runtime_error(("Venda não encontrada: " + QString::number(CodVenda)).toStdString());
+    if (!rv.linhas()) throw erros::ErroOperador("Venda não encontrada: {venda}", {{"venda", CodVenda}});
     const Linha v{rv, 0};
     const auto cfg2 = m_c.executar(QStringLiteral("SELECT ativaregrasreforma FROM configuracao2 LIMIT 1"));
     const bool reformaDB = cfg2.linhas() && cfg2.valor(0, 0).toBool();
@@ -350,12 +350,7 @@ DocumentoNFCe TqvNFe::GerarNFCe(int CodVenda, bool Contingencia) {
             // would refuse the group, so the item is refused here instead
             static const QRegularExpression cst3(QStringLiteral("^[0-9]{3}$"));
             if (!cst3.match(r.CST).hasMatch())
-                throw std::runtime_error(
-                    QStringLiteral("Item %1 (%2): a classificação tributária da reforma %3 não tem regra "
-                                   "cadastrada (CST do IBS/CBS vazio). Cadastre a regra da classificação ou "
-                                   "retire-a do produto.")
-                        .arg(it.cProd, it.xProd.trimmed(), r.cClassTrib)
-                        .toStdString());
+                throw erros::ErroOperador("Item {cprod} ({xprod}): a classificação tributária da reforma {cclasstrib} não tem regra cadastrada (CST do IBS/CBS vazio). Cadastre a regra da classificação ou retire-a do produto.", {{"cprod", it.cProd}, {"xprod", it.xProd.trimmed()}, {"cclasstrib", r.cClassTrib}});
             r.vBC = l.d("ibscbs_gibscbs_vbc");
             r.vIBS = l.d("ibscbs_gibscbs_vibs");
             r.uf = grupoRT(l, "ibscbs_gibscbs_gibsuf_", "pibsuf", "vibsuf");

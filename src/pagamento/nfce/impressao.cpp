@@ -1,5 +1,6 @@
 // The printed receipt, its PDF and the portrait DANFE of purchase invoices.
 #include "pagamento/nfce/qvnfe.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include "pagamento/nfce/recibo_p.h"
 #include "plataforma/fiscal/chave.h"
@@ -19,17 +20,17 @@ void imprimir(const relatorio::Relatorio& r, const QString& impressora) {
     if (impressora.trimmed().isEmpty()) {
         // the preview needs screens; a program without them has nowhere to show it
         if (!QCoreApplication::instance() || !QCoreApplication::instance()->inherits("QApplication"))
-            throw std::runtime_error("Nenhuma impressora definida para o cupom");
+            throw erros::ErroOperador("Nenhuma impressora definida para o cupom");
         r.visualizar();
         return;
     }
     QPrinter p(QPrinter::HighResolution);
     p.setPrinterName(impressora);
     if (!p.isValid() || p.printerName() != impressora)
-        throw std::runtime_error(QStringLiteral("Impressora \"%1\" não encontrada").arg(impressora).toStdString());
+        throw erros::ErroOperador("Impressora \"{impressora}\" não encontrada", {{"impressora", impressora}});
     p.setDocName(QStringLiteral("NFC-e"));
     if (!r.imprimir(p))
-        throw std::runtime_error(QStringLiteral("A impressora \"%1\" recusou o cupom").arg(impressora).toStdString());
+        throw erros::ErroOperador("A impressora \"{impressora}\" recusou o cupom.", {{"impressora", impressora}});
 }
 
 } // namespace
@@ -72,7 +73,7 @@ void TqvNFe::Imprimir80C(int CodVenda) {
             return;
         }
         const QByteArray xml = xmlDocumento(CodVenda, n.chnfe);
-        if (xml.trimmed().isEmpty()) throw std::runtime_error("XML da NFC-e não encontrado");
+        if (xml.trimmed().isEmpty()) throw erros::ErroOperador("XML da NFC-e não encontrado");
         shell::MarcarLogDesempenho(QStringLiteral("    Imprimir80C: le NFce + XML do banco"));
         const auto doc = lerArvoreXml(xml);
         const auto rec = recibo::montarDocumento(QStringLiteral("NFCe_Pos"), *doc, cfg, true);
@@ -116,14 +117,15 @@ void TqvNFe::Imprimir80C(int CodVenda) {
     } catch (const bd::ErroBD&) {
         throw;
     } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
+        // a simple error with the sentence of the system for it
+        throw erros::ErroOperador(erros::TextoErroOperador(e));
     }
 }
 
 QByteArray TqvNFe::pdfRecibo(int CodVenda, bool Pos) {
     try {
         const QByteArray xml = xmlDocumento(CodVenda, TController_NFce(m_c).ChaveNFceVenda(CodVenda));
-        if (xml.trimmed().isEmpty()) throw std::runtime_error("XML da NFC-e não encontrado");
+        if (xml.trimmed().isEmpty()) throw erros::ErroOperador("XML da NFC-e não encontrado");
         const auto doc = lerArvoreXml(xml);
         const auto rec = recibo::montarDocumento(Pos ? QStringLiteral("NFCe_Pos") : QStringLiteral("NFCe_Normal"), *doc,
                                                  recibo::lerConfig(m_c), false);
@@ -131,7 +133,8 @@ QByteArray TqvNFe::pdfRecibo(int CodVenda, bool Pos) {
     } catch (const bd::ErroBD&) {
         throw;
     } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
+        // a simple error with the sentence of the system for it
+        throw erros::ErroOperador(erros::TextoErroOperador(e));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "pagamento/nfce/leitura_xml.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include <QXmlStreamReader>
 #include <stdexcept>
@@ -61,7 +62,7 @@ std::unique_ptr<NoXml> lerArvoreXml(const QByteArray& xml) {
         }
     }
     if (r.hasError() || !raiz)
-        throw std::runtime_error(("XML inválido: " + r.errorString()).toStdString());
+        throw erros::ErroOperador("XML inválido.").ComOriginal(r.errorString());
     return raiz;
 }
 

@@ -30,10 +30,9 @@ namespace mesalto::nfce {
 using namespace mesalto::fiscal;
 
 RejeicaoSefaz::RejeicaoSefaz(int cStat, const QString& xMotivo)
-    : std::runtime_error(QStringLiteral("A SEFAZ recusou a NFC-e com o código %1: \"%2\".")
-                             .arg(cStat)
-                             .arg(QString(xMotivo).replace(QLatin1Char('"'), QLatin1Char('\'')).trimmed())
-                             .toStdString()),
+    : erros::ErroOperador(erros::Frase(
+          "A SEFAZ recusou a NFC-e com o código {codigo}: \"{motivo}\".",
+          {{"codigo", cStat}, {"motivo", QString(xMotivo).replace(QLatin1Char('"'), QLatin1Char('\'')).trimmed()}})),
       m_codigo(cStat), m_motivo(xMotivo) {}
 
 TqvNFe::TqvNFe(bd::Conexao& c, ServicosVenda& venda, OpcoesNFe opcoes, bool aExibeStatus)
@@ -52,9 +51,7 @@ int milissegundos(const QString& texto, const char* campo) {
     bool ok = false;
     const int v = texto.trimmed().toInt(&ok);
     if (!ok)
-        throw std::runtime_error(QStringLiteral("'%1' não é um número válido para %2")
-                                     .arg(texto, QString::fromLatin1(campo))
-                                     .toStdString());
+        throw erros::ErroOperador("'{texto}' não é um número válido para {campo}", {{"texto", texto}, {"campo", QString::fromLatin1(campo)}});
     return v < 1000 ? v * 1000 : v;
 }
 
@@ -78,7 +75,7 @@ void etapaConfiguracao(const char* rotina, F&& f) {
             shell::GravarLog(r, QString::fromUtf8(e.what()));
         } catch (...) {
         }
-        throw std::runtime_error(std::string(rotina) + ": " + e.what());
+        throw erros::ErroOperador(erros::TextoErroOperador(e));
     }
 }
 
@@ -125,9 +122,7 @@ void TqvNFe::ConfiguraWebServices() {
         bool ok = false;
         m_tentativas = m_config.webservicestentativas.trimmed().toInt(&ok);
         if (!ok)
-            throw std::runtime_error(QStringLiteral("'%1' não é um número válido para webservicestentativas")
-                                         .arg(m_config.webservicestentativas)
-                                         .toStdString());
+            throw erros::ErroOperador("'{webservicestentativas}' não é um número válido para webservicestentativas", {{"webservicestentativas", m_config.webservicestentativas}});
     }
 }
 
@@ -307,10 +302,7 @@ void conferirPagamentos(const DocumentoNFCe& d) {
     for (const Pagamento& p : d.pag) pagos += std::llround(p.vPag * 100);
     const qint64 troco = std::llround(d.vTroco * 100), total = std::llround(d.total.vNF * 100);
     if (pagos - troco != total)
-        throw std::runtime_error(QStringLiteral("Os pagamentos da NFC-e não fecham com o total da nota: pagos R$ %1, "
-                                                "troco R$ %2, total R$ %3")
-                                     .arg(reais(pagos / 100.0), reais(troco / 100.0), reais(total / 100.0))
-                                     .toStdString());
+        throw erros::ErroOperador("Os pagamentos da NFC-e não fecham com o total da nota: pagos R$ {pagos}, troco R$ {troco}, total R$ {total}", {{"pagos", reais(pagos / 100.0)}, {"troco", reais(troco / 100.0)}, {"total", reais(total / 100.0)}});
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "pagamento/nfce/servicos_venda.h"
 #include "plataforma/fiscal/documento.h"
 #include "plataforma/fiscal/sefaz.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include <QString>
 #include <functional>
@@ -73,7 +74,7 @@ struct OpcoesNFe {
 // (what the operator corrects the sale by). Every other failure of an issue
 // (this terminal's database, its secrets' key, building or signing the
 // document, no answer) is not the authority's word and never travels as this.
-class RejeicaoSefaz : public std::runtime_error {
+class RejeicaoSefaz : public erros::ErroOperador {
 public:
     RejeicaoSefaz(int cStat, const QString& xMotivo);
     int codigo() const { return m_codigo; }

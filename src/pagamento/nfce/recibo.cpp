@@ -1,4 +1,5 @@
 #include "pagamento/nfce/recibo_p.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "plataforma/fiscal/qrcode.h"
 #include "plataforma/nucleo/formatador.h"
@@ -18,7 +19,7 @@ QByteArray recursoSubstituivel(const QString& nome) {
     if (local.exists() && local.open(QIODevice::ReadOnly)) return local.readAll();
     QFile embutido(QStringLiteral(":/nfce/") + nome);
     if (!embutido.open(QIODevice::ReadOnly))
-        throw std::runtime_error(("Arquivo de dados não encontrado: " + nome).toStdString());
+        throw erros::ErroOperador("Arquivo de dados não encontrado: {arquivo}", {{"arquivo", nome}});
     return embutido.readAll();
 }
 

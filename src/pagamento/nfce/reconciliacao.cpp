@@ -111,7 +111,7 @@ bool TqvNFe::ConsultarXML(int CodVenda) {
 
 QString TqvNFe::atributoId(const QByteArray& nfe) {
     const qsizetype i = nfe.indexOf("Id=\"NFe");
-    if (i < 0) throw std::runtime_error("XML sem a chave de acesso");
+    if (i < 0) throw erros::ErroOperador("XML sem a chave de acesso");
     return QString::fromLatin1(nfe.mid(i + 7, 44));
 }
 

@@ -6,8 +6,7 @@
 namespace mesalto::nfce {
 
 EmissaoEmOutroTerminal::EmissaoEmOutroTerminal(int codvenda)
-    : std::runtime_error(domain::TextoEmissaoEmOutroTerminal(codvenda).toStdString()),
-      m_codvenda(codvenda) {}
+    : erros::ErroOperador(domain::TextoEmissaoEmOutroTerminal(codvenda)), m_codvenda(codvenda) {}
 
 bool EmissaoEmAndamento(bd::Conexao& c, int codvenda) {
     // a two-integer advisory key shows in pg_locks as classid, objid, objsubid 2

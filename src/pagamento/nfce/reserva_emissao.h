@@ -27,8 +27,9 @@ namespace mesalto::nfce {
 // First half of the advisory lock's two-integer key; the second is the sale.
 inline constexpr int ChaveReservaNFCe = domain::ChaveReservaNFCe;
 
-// Another connection holds the sale: its receipt is being issued elsewhere.
-class EmissaoEmOutroTerminal : public std::runtime_error {
+// Another connection holds the sale: its receipt is being issued elsewhere
+// (the operator reads the sentence of TextoEmissaoEmOutroTerminal).
+class EmissaoEmOutroTerminal : public erros::ErroOperador {
 public:
     explicit EmissaoEmOutroTerminal(int codvenda);
     int codVenda() const { return m_codvenda; }

@@ -1,4 +1,5 @@
 #include "pagamento/nfce/servicos_venda.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "domain/controllers/venda_consultas.h"
 
@@ -7,7 +8,7 @@
 namespace mesalto::nfce {
 
 int ServicosVendaBD::duplicarVendaContingencia(int) {
-    throw std::runtime_error("Cópia de venda em contingência indisponível");
+    throw erros::ErroOperador("Cópia de venda em contingência indisponível");
 }
 
 void ServicosVendaBD::aoCancelarVenda(int codvenda) {

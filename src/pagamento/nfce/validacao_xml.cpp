@@ -1,6 +1,7 @@
 // Stored voiding XML checked against the sale, and the sale corrected from
 // its verified receipt XML.
 #include "pagamento/nfce/qvnfe.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "domain/controllers/catalogo.h"
 #include "plataforma/fiscal/assinatura.h"
@@ -17,7 +18,7 @@ bool TqvNFe::ValidaXmlInutilizado(XmlVenda& x, int NumeroNf, const QString& Stat
         const auto doc = lerArvoreXml(x.arquivoxml);
         const NoXml* inut = doc->achar(QStringLiteral("infInut"));
         const NoXml* ret = doc->achar(QStringLiteral("retInutNFe"));
-        if (!inut || !ret) throw std::runtime_error("O XML não é de uma inutilização");
+        if (!inut || !ret) throw erros::ErroOperador("O XML não é de uma inutilização");
         verificarAssinatura(x.arquivoxml, "infInut");
         const NoXml* infRet = ret->achar(QStringLiteral("infInut"));
         x.ambiente = inut->texto_(QStringLiteral("tpAmb")) == QLatin1String("1") ? QStringLiteral("Produção")
@@ -83,7 +84,7 @@ void TqvNFe::ValidaValoresPeloXML(int CodVenda) {
     if (!x.codxmlvenda || !x.valido || x.arquivoxml.trimmed().isEmpty()) return;
     const auto doc = lerArvoreXml(x.arquivoxml);
     const NoXml* nfe = doc->achar(QStringLiteral("infNFe"));
-    if (!nfe) throw std::runtime_error("O XML armazenado não contém uma NFC-e");
+    if (!nfe) throw erros::ErroOperador("O XML armazenado não contém uma NFC-e");
     bd::Transacao t(m_c);
     m_venda.ajustarItens(CodVenda);
     AjustarVendaPeloXML(CodVenda, *nfe);

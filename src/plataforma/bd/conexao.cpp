@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <mutex>
+#include <thread>
 
 #include "plataforma/bd/resultado_p.h"
 #include "plataforma/nucleo/currency.h"
@@ -497,7 +498,16 @@ QVariantList valoresPosicionais(const SqlPosicional& pos, const Parametros& p, c
 }
 } // namespace
 
+namespace {
+// Work called off sends no more statements (its transaction's end still goes).
+void recusarSeCancelado(const std::atomic<bool>* pedido, const QString& sql) {
+    if (pedido && pedido->load())
+        throw ErroBD(TipoErroBD::Outro, QStringLiteral("Comando não enviado: o trabalho foi cancelado"), {}, sql);
+}
+} // namespace
+
 Resultado Conexao::executar(const QString& sql, const Parametros& p) {
+    recusarSeCancelado(m_cancelamento, sql);
     const SqlPosicional pos = paraPosicional(sql);
     const QVariantList valores = valoresPosicionais(pos, p, sql);
     try {
@@ -531,6 +541,7 @@ Resultado Conexao::executarPosicional(const QString& sql, const QVariantList& va
 }
 
 Resultado Conexao::executarPreparado(const QString& sql, const Parametros& p) {
+    recusarSeCancelado(m_cancelamento, sql);
     const SqlPosicional pos = paraPosicional(sql);
     const QVariantList valores = valoresPosicionais(pos, p, sql);
     for (int tentativa = 0;; ++tentativa) {
@@ -566,6 +577,7 @@ Resultado Conexao::executarPreparado(const QString& sql, const Parametros& p) {
 void Conexao::conferirSessao(const QString& sql) {
     if (!m_pg)
         throw ErroBD(TipoErroBD::Conexao, QStringLiteral("Conexão fechada"), {}, sql);
+
     if (m_perdida && (m_restauradaPorFora || !restabelecer()))
         throw ErroBD(TipoErroBD::Conexao,
                      m_profundidade > 0
@@ -608,7 +620,23 @@ struct Conexao::EsperaResposta {
     qint64 inicioSonda = 0;
     std::unique_ptr<SondaServidor> sonda;
     bool avisado = false;
+    qint64 proximoCancelamento = -1; // when the cancel request goes (again); -1 none yet
 };
+
+namespace {
+// The server is asked to stop the session's statement from a thread of its
+// own: a server that hangs holds that thread, never the wait.
+void pedirCancelamento(PGconn* c) {
+    PGcancel* pc = PQgetCancel(c);
+    if (!pc)
+        return;
+    std::thread([pc] {
+        char erro[256];
+        PQcancel(pc, erro, sizeof erro);
+        PQfreeCancel(pc);
+    }).detach();
+}
+} // namespace
 
 bool Conexao::aguardar(EsperaResposta& e, QString& motivo) {
     PGconn* c = pg(m_pg);
@@ -623,6 +651,11 @@ bool Conexao::aguardar(EsperaResposta& e, QString& motivo) {
         if (pendente == 0 && !PQisBusy(c))
             return true;
         const qint64 agora = e.desde.elapsed();
+        const bool cancelando = m_cancelamento && m_cancelamento->load();
+        if (cancelando && agora >= e.proximoCancelamento) {
+            pedirCancelamento(c);
+            e.proximoCancelamento = agora + 1000;
+        }
         if (!e.avisado && agora >= AvisoEsperaMs) {
             e.avisado = true;
             if (AoEsperarServidor f = g_aoEsperar.load())
@@ -654,6 +687,9 @@ bool Conexao::aguardar(EsperaResposta& e, QString& motivo) {
         if (!e.avisado)
             ate = std::min<qint64>(ate, AvisoEsperaMs);
         ate = std::min(ate, e.sonda ? e.inicioSonda + TempoSondaMs : e.proximaSonda);
+        // a flag that may be raised is looked at often; once raised, at each resend
+        if (m_cancelamento)
+            ate = std::min(ate, cancelando ? e.proximoCancelamento : agora + 50);
         pollfd p[2] = {{sock, short(POLLIN | (pendente ? POLLOUT : 0)), 0},
                        {e.sonda ? e.sonda->fd() : -1, e.sonda ? e.sonda->eventos() : short(0), 0}};
         const int n = ::poll(p, e.sonda ? 2 : 1, int(std::clamp<qint64>(ate - agora, 1, 1000)));

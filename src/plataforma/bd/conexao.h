@@ -132,6 +132,17 @@ public:
     bool restabelecer();
     const EsperaReconexao& espera() const { return m_espera; }
 
+    // Long work another thread may call off (a report's "Cancelar"): while
+    // `pedido` is set, a statement waiting for its answer when it is raised
+    // has the server stop it (libpq's cancel request, sent from a thread of
+    // its own, again each second until the answer comes), and ends with the
+    // server's ErroBD; a statement asked for through executar or
+    // executarPreparado once it is raised is not sent (ErroBD, Outro), while
+    // a transaction's end still is. The session stays ready for the next. The
+    // flag must outlive its use; nullptr stops watching (CancelavelPor).
+    void definirCancelamento(const std::atomic<bool>* pedido) { m_cancelamento = pedido; }
+    const std::atomic<bool>* cancelamento() const { return m_cancelamento; }
+
     // Restored only by a watcher: a statement on the lost connection fails at
     // once instead of connecting on the caller's (the GUI's) thread.
     void definirRestauradaPorFora(bool sim) { m_restauradaPorFora = sim; }
@@ -234,6 +245,7 @@ private:
     int m_limiteMs = 0;
     bool m_perdida = false;
     bool m_restauradaPorFora = false;
+    const std::atomic<bool>* m_cancelamento = nullptr;
     EsperaReconexao m_espera;
     std::atomic<qint64> m_comandos{0};
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_memoria;
@@ -302,6 +314,22 @@ private:
     Conexao& m_c;
     int m_nivel;
     bool m_ativa = true;
+};
+
+// Conexao::definirCancelamento for a scope; the connection's earlier flag
+// comes back at its end.
+class CancelavelPor {
+public:
+    CancelavelPor(Conexao& c, const std::atomic<bool>* pedido) : m_c(c), m_antes(c.cancelamento()) {
+        c.definirCancelamento(pedido);
+    }
+    ~CancelavelPor() { m_c.definirCancelamento(m_antes); }
+    CancelavelPor(const CancelavelPor&) = delete;
+    CancelavelPor& operator=(const CancelavelPor&) = delete;
+
+private:
+    Conexao& m_c;
+    const std::atomic<bool>* m_antes;
 };
 
 // Holds a session advisory lock for its scope.

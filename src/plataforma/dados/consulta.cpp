@@ -1,4 +1,5 @@
 #include "plataforma/dados/consulta.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "plataforma/bd/erro.h"
 #include "plataforma/bd/parametros.h"
@@ -139,7 +140,10 @@ ErroDados Consulta::traduzir(const std::exception& e) const {
                          b->textoCompleto());
     if (auto* d = dynamic_cast<const ErroDados*>(&e))
         return *d;
-    return ErroDados(QString::fromUtf8(e.what()));
+    // a sentence of the system passes as the dataset's; any other text stays for the log
+    if (auto* o = dynamic_cast<const erros::FraseDoErro*>(&e))
+        return ErroDados(o->frase());
+    return ErroDados::DeFora(QString::fromUtf8(e.what()));
 }
 
 void Consulta::Open() {

@@ -15,6 +15,10 @@ public:
     explicit ErroDados(const QString& mensagem, const QString& sqlstate = {}, const QString& detalhe = {})
         : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem), m_sqlstate(sqlstate),
           m_detalhe(detalhe) {}
+    // An error from outside the dataset layer (a library's) that a dataset
+    // operation carries: no sentence of its own, so the operation's stands
+    // for it; its text (what() and detalhe()) is for the error log.
+    static ErroDados DeFora(const QString& texto) { return ErroDados(texto, Fora{}); }
     const QString& mensagem() const { return m_mensagem; }
     // The database's full text (server message and statement) behind a
     // refused write, for the error log only; empty otherwise.
@@ -23,6 +27,8 @@ public:
     const QString& sqlstate() const { return m_sqlstate; }
 
 private:
+    struct Fora {};
+    ErroDados(const QString& texto, Fora) : std::runtime_error(texto.toStdString()), m_detalhe(texto) {}
     QString m_mensagem;
     QString m_sqlstate;
     QString m_detalhe;

@@ -1,65 +1,68 @@
 #pragma once
-// The one place where an error becomes what the operator reads: a short
-// Portuguese sentence by cause (no connection, a record another terminal
-// holds, a duplicate, a refused value), saying what to do. Only the project's
-// own Portuguese sentences pass as they are (an allow-list of their words);
-// the server's text, the statement and any system or library text never reach
-// a dialog: the operation's sentence stands for them and they go to the error
-// log (a database error is logged in full where it happened).
+// The one place where an error becomes what the operator reads, judged by
+// where it comes from, never by its words:
+//  - a sentence of the system, thrown as erros::ErroOperador (or a type of
+//    the project built on it; plataforma/nucleo/frase_operador.h), passes
+//    whole with the names it carries;
+//  - a database error gives the sentence of its cause (no connection, a
+//    record another terminal holds, a duplicate, a refused value); a dataset
+//    error its own sentence;
+//  - anything else (the C++ library's, Qt's, libcurl's, the server's, a
+//    marketplace's or the tax authority's text) becomes the operation's
+//    sentence, and its text goes to the error log.
 //
 // Every screen that shows a caught exception calls TextoErroOperador (or
-// RegistrarErroOperador, which also logs what is not yet logged).
+// RegistrarErroOperador, which also names the operation). What they give is
+// a FraseSistema: it reads as a QString and is thrown again as it is
+// (throw erros::ErroOperador(erros::TextoErroOperador(e))).
 
+#include "plataforma/nucleo/frase_operador.h"
 #include "plataforma/nucleo/gancho.h"
 
 #include <QString>
-#include <QStringList>
 #include <exception>
 
 namespace mesalto::erros {
 
-// The sentence for `e`: a database error by its cause, a dataset error by
-// its own sentence, any other error by its text when that is one of the
-// project's own Portuguese sentences (EhFraseDoSistema), else the generic
-// sentence, the original text then going to the error log (a database error
-// was logged where it happened).
-QString TextoErroOperador(const std::exception& e);
+// The sentence for `e` (see above). Whatever it replaces, and the original
+// text an ErroOperador carries, goes to the error log (a database error was
+// logged where it happened).
+FraseSistema TextoErroOperador(const std::exception& e);
 // For an unknown exception (catch (...)).
-QString TextoErroDesconhecido();
+FraseSistema TextoErroDesconhecido();
 
-// Logs the full text of `e` under `rotina` (never throws) unless it is a
-// database error (already logged), and returns the sentence for the operator
-// with `contexto` ("O cliente não foi gravado.") on the line before it. This
-// is how a screen names its operation: a text that is not the project's own
-// becomes `contexto` plus the generic sentence.
-QString RegistrarErroOperador(const std::exception& e, const QString& rotina, const QString& contexto = {});
-
-// By allow-list: `texto` when it is one of the project's own Portuguese
-// sentences, else `frase` (the operation's sentence) followed by the generic
-// one. Nothing is logged here: the caller logs the original.
-QString TextoSeguroOperador(const QString& texto, const QString& frase = {});
-// True when `texto` is one of the project's own Portuguese sentences: every
-// word of it is a word of the project's sentences (vocabulario_pt.inc), apart
-// from figures, codes, paths and file names, and what stands in quotes (the
-// names a sentence quotes); and nothing in it is a statement, an SQLSTATE or
-// a library's mark. Any system, server or library text fails, also inside a
-// Portuguese sentence ("Falha: No space left on device").
-bool EhFraseDoSistema(const QString& texto);
-// The words of `texto` that keep it from passing (lower case, in order, once
-// each): empty for a sentence of the system. For tests and for a developer
-// adding a sentence.
-QStringList PalavrasForaDoVocabulario(const QString& texto);
-// !EhFraseDoSistema for a text that is not blank (kept for the callers that
-// ask whether a text is technical).
-bool TemTextoTecnico(const QString& texto);
-// The sentence that stands for any text that is not the system's own.
-QString TextoGenericoOperador();
+// Logs the full text of `e` under `rotina` (never throws; not a database
+// error, logged where it happened, nor a sentence of the system) and
+// returns the sentence for the operator with `contexto` ("O cliente não foi
+// gravado.") on the line before it. This is how a screen names its
+// operation.
+FraseSistema RegistrarErroOperador(const std::exception& e, const QString& rotina, const QString& contexto = {});
 
 // TextoErroOperador for a caller that has just logged the full text.
-QString TextoErroOperadorJaRegistrado(const std::exception& e);
+FraseSistema TextoErroOperadorJaRegistrado(const std::exception& e);
 
-// Where RegistrarErroOperador writes (routine, full text): the program's
-// error log, installed by the shell.
+// True when `e`'s own text is what the operator reads (a sentence of the
+// system, a dataset's sentence).
+bool EhErroDoSistema(const std::exception& e);
+
+// What stands for a text from outside (a server's answer, a library's error
+// kept in a result object): `contexto` (the operation's sentence, may be
+// empty) followed by the generic sentence. `original` goes to the error log
+// under `rotina` when given.
+FraseSistema FraseDaOperacao(const QString& contexto, const QString& rotina = {}, const QString& original = {});
+// Writes a text from outside (a platform's answer) under `rotina` to the
+// error log, where a sentence of the system stands for it. Never throws.
+void RegistrarOriginal(const QString& rotina, const QString& texto);
+// The sentence that stands for any text that is not the system's own.
+FraseSistema TextoGenericoOperador();
+
+// For tests: true when `texto` is not blank and carries a mark of text from
+// outside (a statement, an SQLSTATE, a server's or a library's wording, an
+// HTTP status line, an error code in capitals, English).
+bool TemTextoTecnico(const QString& texto);
+
+// Where these routines write (routine, full text): the program's error
+// log, installed by the shell.
 inline TGancho<void(const QString& rotina, const QString& texto)> GravadorErroOperador{"erros::GravadorErroOperador"};
 
 } // namespace mesalto::erros

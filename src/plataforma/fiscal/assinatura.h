@@ -4,6 +4,7 @@
 // certificate is a PKCS#12 held in memory; it is never written to disk.
 
 #include <QByteArray>
+#include "plataforma/nucleo/frase_operador.h"
 #include <QDateTime>
 #include <QString>
 #include <stdexcept>
@@ -16,9 +17,10 @@ struct Certificado {
     bool vazio() const { return pfx.isEmpty(); }
 };
 
-class ErroAssinatura : public std::runtime_error {
+class ErroAssinatura : public erros::ErroOperador {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ErroAssinatura(const std::string& m) : erros::ErroOperador(FraseDoSistema{QString::fromStdString(m)}) {}
+    explicit ErroAssinatura(const char* m) : ErroAssinatura(std::string(m)) {}
 };
 
 struct InfoCertificado {

@@ -1,4 +1,5 @@
 #include "plataforma/fiscal/chave.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include <QHash>
 #include <QRandomGenerator>
@@ -38,7 +39,7 @@ QString montarChave(int cUF, const QDate& emissao, const QString& cnpj, int mode
     if (cUF <= 0 || cUF > 99 || !emissao.isValid() || doc.size() != 14 || modelo < 0 ||
         modelo > 99 || serie < 0 || serie > 999 || numero <= 0 || numero > 999999999 ||
         tpEmis < 0 || tpEmis > 9 || cNF < 0 || cNF > 99999999)
-        throw std::invalid_argument("Dados insuficientes para montar a chave de acesso");
+        throw erros::ErroOperadorComo<std::invalid_argument>("Dados insuficientes para montar a chave de acesso");
     const QString base = QStringLiteral("%1%2%3%4%5%6%7%8")
                              .arg(cUF, 2, 10, QLatin1Char('0'))
                              .arg(emissao.toString(QStringLiteral("yyMM")))
@@ -67,7 +68,7 @@ int gerarCodigoNumerico(int numero) {
 
 QString chaveParaArquivo(const QString& chave) {
     if (chave.size() != 44 || somenteDigitos(chave).size() != 44)
-        throw std::invalid_argument("Chave de acesso inválida para nome de arquivo");
+        throw erros::ErroOperadorComo<std::invalid_argument>("Chave de acesso inválida para nome de arquivo");
     return chave;
 }
 

@@ -35,9 +35,11 @@ void aoErro(void* ud, const xmlError* e) {
 } // namespace
 
 ErroEsquema::ErroEsquema(const QString& elemento, const QString& mensagem)
-    : std::runtime_error(
-          QStringLiteral("Erro de esquema no elemento %1: %2").arg(elemento, mensagem).toStdString()),
-      m_elemento(elemento), m_texto(mensagem) {}
+    : erros::ErroOperador(erros::Frase("Erro de esquema no elemento {elemento} (o detalhe está no log de erros).",
+                                       {{"elemento", elemento}})),
+      m_elemento(elemento), m_texto(mensagem) {
+    DefinirOriginal(mensagem);
+}
 
 QString pastaEsquemas() {
     QMutexLocker l(&g_mutex);

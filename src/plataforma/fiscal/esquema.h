@@ -2,6 +2,7 @@
 // Validation against the official schemas (libxml2).
 
 #include <QByteArray>
+#include "plataforma/nucleo/frase_operador.h"
 #include <QString>
 #include <stdexcept>
 
@@ -12,7 +13,8 @@ namespace mesalto::fiscal {
 QString pastaEsquemas();
 void definirPastaEsquemas(const QString& pasta);
 
-class ErroEsquema : public std::runtime_error {
+// Its sentence names the element; libxml2's words are its original (the log).
+class ErroEsquema : public erros::ErroOperador {
 public:
     ErroEsquema(const QString& elemento, const QString& mensagem);
     const QString& elemento() const { return m_elemento; }

@@ -1,4 +1,5 @@
 #include "plataforma/fiscal/nfce_xml.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "plataforma/fiscal/chave.h"
 #include "plataforma/fiscal/xml_p.h"
@@ -143,7 +144,7 @@ void icms(xmlNode* imp, const ICMSItem& c) {
             filho(x, "orig", orig);
             filho(x, "CSOSN", s);
         } else {
-            throw std::invalid_argument(("CSOSN não suportado na NFC-e: " + s).toStdString());
+            throw erros::ErroOperadorComo<std::invalid_argument>("CSOSN não suportado na NFC-e: {csosn}", {{"csosn", s}});
         }
         return;
     }
@@ -248,7 +249,7 @@ void icms(xmlNode* imp, const ICMSItem& c) {
             filho(x, "vICMS", dec2(c.vICMS));
         }
     } else {
-        throw std::invalid_argument(("CST do ICMS não suportado na NFC-e: " + s).toStdString());
+        throw erros::ErroOperadorComo<std::invalid_argument>("CST do ICMS não suportado na NFC-e: {cst}", {{"cst", s}});
     }
 }
 

@@ -1,4 +1,5 @@
 #include "plataforma/fiscal/qrcode.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "plataforma/fiscal/xml_p.h"
 
@@ -59,7 +60,7 @@ QByteArray inserirInfNFeSupl(const QByteArray& xmlAssinado, const QString& qrCod
 std::vector<std::vector<bool>> matrizQRCode(const QString& texto) {
     const QByteArray t = texto.toUtf8();
     QRcode* q = QRcode_encodeString(t.constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1);
-    if (!q) throw std::runtime_error("Não foi possível gerar o QR code");
+    if (!q) throw erros::ErroOperador("Não foi possível gerar o QR code");
     std::vector<std::vector<bool>> m(size_t(q->width), std::vector<bool>(size_t(q->width)));
     for (int y = 0; y < q->width; ++y)
         for (int x = 0; x < q->width; ++x) m[size_t(y)][size_t(x)] = q->data[y * q->width + x] & 1;

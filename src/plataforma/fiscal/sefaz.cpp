@@ -1,4 +1,5 @@
 #include "plataforma/fiscal/sefaz.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "plataforma/fiscal/chave.h"
 #include "plataforma/fiscal/esquema.h"
@@ -71,8 +72,7 @@ xml::Doc lerResposta(const QByteArray& corpo, const char* elemento, xmlNode** re
 TabelaEnderecos TabelaEnderecos::carregar(const QString& arquivo) {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            ("Tabela de endereços da SEFAZ não encontrada: " + arquivo).toStdString());
+        throw erros::ErroOperador("Tabela de endereços da SEFAZ não encontrada: {arquivo}", {{"arquivo", arquivo}});
     return ler(f.readAll(), arquivo);
 }
 
@@ -85,9 +85,7 @@ TabelaEnderecos TabelaEnderecos::ler(const QByteArray& texto, const QString& ori
     }
     for (const char* c : {"uf", "ambiente", "autorizador", "servico", "versao", "operacao", "metodo", "url"})
         if (!col.contains(QString::fromLatin1(c)))
-            throw std::runtime_error(QStringLiteral("Tabela de endereços da SEFAZ sem a coluna \"%1\": %2")
-                                         .arg(QString::fromLatin1(c), origem)
-                                         .toStdString());
+            throw erros::ErroOperador("Tabela de endereços da SEFAZ sem a coluna \"{valor}\": {origem}", {{"valor", QString::fromLatin1(c)}, {"origem", origem}});
     TabelaEnderecos t;
     for (int n = 1; n < linhas.size(); ++n) {
         const QByteArray linha = linhas[n].trimmed();
@@ -101,27 +99,20 @@ TabelaEnderecos TabelaEnderecos::ler(const QByteArray& texto, const QString& ori
         bool ok = false;
         const int amb = campo("ambiente").toInt(&ok);
         if (!ok || campo("uf").size() != 2 || campo("servico").isEmpty())
-            throw std::runtime_error(QStringLiteral("Linha %1 inválida na tabela de endereços da SEFAZ: %2")
-                                         .arg(n + 1)
-                                         .arg(origem)
-                                         .toStdString());
+            throw erros::ErroOperador("Linha {valor} inválida na tabela de endereços da SEFAZ: {origem}", {{"valor", n + 1}, {"origem", origem}});
         if (campo("url").isEmpty()) continue;
         t.definir(campo("uf"), amb, campo("servico"),
                   {campo("url"), campo("operacao"), campo("metodo"), campo("versao"), campo("autorizador")});
     }
     if (t.vazia())
-        throw std::runtime_error(("Tabela de endereços da SEFAZ vazia: " + origem).toStdString());
+        throw erros::ErroOperador("Tabela de endereços da SEFAZ vazia: {origem}", {{"origem", origem}});
     return t;
 }
 
 ServicoSefaz TabelaEnderecos::servico(const QString& uf, int tpAmb, const QString& servico) const {
     const auto it = m_servicos.constFind(chaveTabela(uf, tpAmb, servico));
     if (it == m_servicos.cend() || it->url.isEmpty())
-        throw std::runtime_error(QStringLiteral("Endereço do serviço %1 da SEFAZ não cadastrado para "
-                                                "UF %2, ambiente %3")
-                                     .arg(servico, uf)
-                                     .arg(tpAmb)
-                                     .toStdString());
+        throw erros::ErroOperador("Endereço do serviço {servico} da SEFAZ não cadastrado para UF {valor}, ambiente {tpamb}", {{"servico", servico}, {"valor", uf}, {"tpamb", tpAmb}});
     return *it;
 }
 
@@ -137,9 +128,7 @@ void TabelaEnderecos::definir(const QString& uf, int tpAmb, const QString& servi
 QByteArray ClienteSefaz::chamar(const QString& servico, const QByteArray& dados, bool zip) {
     const ServicoSefaz s = m_c.enderecos.servico(m_c.uf, m_c.tpAmb, servico);
     if (s.operacao.isEmpty() || s.metodo.isEmpty())
-        throw std::runtime_error(QStringLiteral("Serviço %1 da SEFAZ (UF %2) sem operação na tabela de endereços")
-                                     .arg(servico, m_c.uf)
-                                     .toStdString());
+        throw erros::ErroOperador("Serviço {servico} da SEFAZ (UF {valor}) sem operação na tabela de endereços", {{"servico", servico}, {"valor", m_c.uf}});
     // the authority dispatches on the action: <wsdl namespace>/<operation>
     const QByteArray nsAcao = "http://www.portalfiscal.inf.br/nfe/wsdl/" + s.operacao.toLatin1();
     const QByteArray acao = nsAcao + '/' + s.metodo.toLatin1() + (zip ? "Zip" : "");
@@ -170,16 +159,15 @@ QByteArray ClienteSefaz::chamar(const QString& servico, const QByteArray& dados,
     switch (resp.falha) {
     case http::Falha::Nenhuma: break;
     case http::Falha::TempoEsgotado:
-        throw ErroComunicacao(("12002 - Tempo limite de conexão esgotado: " + resp.erro).toStdString());
+        throw ErroComunicacao("12002 - Tempo limite de conexão esgotado", resp.erro);
     case http::Falha::Resolucao:
-        throw ErroComunicacao(("12007 - Servidor não encontrado: " + resp.erro).toStdString());
+        throw ErroComunicacao("12007 - Servidor não encontrado", resp.erro);
     case http::Falha::Conexao:
-        throw ErroComunicacao(("12029 - Não foi possível conectar: " + resp.erro).toStdString());
-    default: throw ErroComunicacao(("Erro HTTP: " + resp.erro).toStdString());
+        throw ErroComunicacao("12029 - Não foi possível conectar", resp.erro);
+    default: throw ErroComunicacao("Erro HTTP: a conexão com a SEFAZ falhou", resp.erro);
     }
     if (resp.status != 200)
-        throw ErroComunicacao(
-            QStringLiteral("Erro HTTP: %1 %2").arg(resp.status).arg(resp.textoStatus).toStdString());
+        throw ErroComunicacao(QStringLiteral("Erro HTTP: %1").arg(resp.status), resp.textoStatus);
     return resp.corpo;
 }
 
@@ -221,9 +209,7 @@ RetornoAutorizacao ClienteSefaz::autorizar(const QByteArray& nfe, const QString&
         const RetornoAutorizacao q = consultarRecibo(r.nRec);
         if (q.cStat != 105) return q;
     }
-    throw std::runtime_error(QStringLiteral("Lote em processamento na SEFAZ: recibo %1 sem resultado após %2")
-                                 .arg(r.nRec, FormatarContagem(tentativas, QStringLiteral("consulta"), QStringLiteral("consultas")))
-                                 .toStdString());
+    throw erros::ErroOperador("Lote em processamento na SEFAZ: recibo {nrec} sem resultado após {consultas}", {{"nrec", r.nRec}, {"consultas", FormatarContagem(tentativas, QStringLiteral("consulta"), QStringLiteral("consultas"))}});
 }
 
 RetornoAutorizacao ClienteSefaz::consultarRecibo(const QString& nRec) {
@@ -374,7 +360,7 @@ RetornoEvento ClienteSefaz::evento(const PedidoEvento& p) {
 QByteArray nfeDoXml(const QByteArray& texto) {
     xml::Doc d = xml::ler(texto);
     xmlNode* nfe = xml::achar(xmlDocGetRootElement(d.get()), "NFe");
-    if (!nfe) throw std::runtime_error("XML sem o elemento NFe");
+    if (!nfe) throw erros::ErroOperador("XML sem o elemento NFe");
     return xml::escreverNo(d.get(), nfe);
 }
 

@@ -9,6 +9,7 @@
 // (TLS or HTTP status) and "ERRO NAO CATALOGADO" (an answer that is not one).
 
 #include "plataforma/fiscal/assinatura.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -46,9 +47,18 @@ private:
     QHash<QString, ServicoSefaz> m_servicos;
 };
 
-class ErroComunicacao : public std::runtime_error {
+// Its text is a sentence of the system; what the connection's library said
+// is its original (the error log only).
+class ErroComunicacao : public erros::ErroOperador {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ErroComunicacao(const std::string& m, const QString& original = {})
+        : erros::ErroOperador(FraseDoSistema{QString::fromStdString(m)}) {
+        DefinirOriginal(original);
+    }
+    explicit ErroComunicacao(const QString& m, const QString& original = {})
+        : ErroComunicacao(m.toStdString(), original) {}
+    explicit ErroComunicacao(const char* m, const QString& original = {})
+        : ErroComunicacao(std::string(m), original) {}
 };
 
 struct ConfigSefaz {

@@ -1,4 +1,5 @@
 #include "plataforma/fiscal/xml_p.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include <cmath>
 #include <libxml/parser.h>
@@ -9,7 +10,7 @@ namespace mesalto::fiscal::xml {
 Doc ler(const QByteArray& texto) {
     xmlDoc* d = xmlReadMemory(texto.constData(), int(texto.size()), "documento.xml", "UTF-8",
                               XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (!d) throw std::runtime_error("XML inválido ou vazio");
+    if (!d) throw erros::ErroOperador("XML inválido ou vazio");
     return Doc(d);
 }
 

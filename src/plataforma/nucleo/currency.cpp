@@ -1,4 +1,5 @@
 #include "plataforma/nucleo/currency.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include <cmath>
 #include <limits>
@@ -22,7 +23,7 @@ std::int64_t dividirParEven(__int128 a, __int128 b) {
         q = -q;
     if (q > std::numeric_limits<std::int64_t>::max() ||
         q < std::numeric_limits<std::int64_t>::min())
-        throw std::overflow_error("Valor monetário fora do intervalo");
+        throw erros::ErroOperadorComo<std::overflow_error>("Valor monetário fora do intervalo");
     return static_cast<std::int64_t>(q);
 }
 
@@ -30,7 +31,7 @@ std::int64_t dividirParEven(__int128 a, __int128 b) {
 
 Currency Currency::deDouble(double v) {
     if (!std::isfinite(v))
-        throw std::invalid_argument("Valor monetário inválido");
+        throw erros::ErroOperadorComo<std::invalid_argument>("Valor monetário inválido");
     double escalado = v * double(Escala);
     // nearbyint follows the default rounding mode: to nearest, ties to even.
     double r = std::nearbyint(escalado);
@@ -46,7 +47,7 @@ Currency Currency::deDouble(double v) {
         }
     }
     if (std::fabs(r) > 9.2e18)
-        throw std::overflow_error("Valor monetário fora do intervalo");
+        throw erros::ErroOperadorComo<std::overflow_error>("Valor monetário fora do intervalo");
     return deBruto(static_cast<std::int64_t>(r));
 }
 
@@ -55,7 +56,7 @@ Currency Currency::deTexto(const QString& textoEntrada) {
     if (t.startsWith(QLatin1String("R$")))
         t = t.mid(2).trimmed();
     if (t.isEmpty())
-        throw std::invalid_argument("Valor monetário vazio");
+        throw erros::ErroOperadorComo<std::invalid_argument>("Valor monetário vazio");
     // pt_BR form: dots group thousands, comma separates decimals.
     if (t.contains(QLatin1Char(','))) {
         t.remove(QLatin1Char('.'));
@@ -68,7 +69,7 @@ Currency Currency::deTexto(const QString& textoEntrada) {
         bool ok = false;
         exp10 = t.mid(e + 1).toInt(&ok);
         if (!ok)
-            throw std::invalid_argument("Valor monetário inválido: " + textoEntrada.toStdString());
+            throw erros::ErroOperadorComo<std::invalid_argument>("Valor monetário inválido: {valor}", {{"valor", textoEntrada}});
         t = t.left(e);
     }
     bool neg = false;
@@ -80,10 +81,10 @@ Currency Currency::deTexto(const QString& textoEntrada) {
     QString inteira = ponto < 0 ? t : t.left(ponto);
     QString frac = ponto < 0 ? QString() : t.mid(ponto + 1);
     if ((inteira.isEmpty() && frac.isEmpty()) || frac.contains(QLatin1Char('.')))
-        throw std::invalid_argument("Valor monetário inválido: " + textoEntrada.toStdString());
+        throw erros::ErroOperadorComo<std::invalid_argument>("Valor monetário inválido: {valor}", {{"valor", textoEntrada}});
     for (QChar c : inteira + frac)
         if (!c.isDigit())
-            throw std::invalid_argument("Valor monetário inválido: " + textoEntrada.toStdString());
+            throw erros::ErroOperadorComo<std::invalid_argument>("Valor monetário inválido: {valor}", {{"valor", textoEntrada}});
     // Shift the decimal point by the exponent.
     QString digitos = inteira + frac;
     int posPonto = inteira.size() + exp10;
@@ -99,7 +100,7 @@ Currency Currency::deTexto(const QString& textoEntrada) {
     for (QChar c : parteInt) {
         v = v * 10 + (c.unicode() - '0');
         if (v > (__int128(1) << 100))
-            throw std::overflow_error("Valor monetário fora do intervalo");
+            throw erros::ErroOperadorComo<std::overflow_error>("Valor monetário fora do intervalo");
     }
     QString quatro = parteFrac.left(4).leftJustified(4, QLatin1Char('0'));
     for (QChar c : quatro)
@@ -118,7 +119,7 @@ Currency Currency::deTexto(const QString& textoEntrada) {
     if (neg)
         v = -v;
     if (v > std::numeric_limits<std::int64_t>::max() || v < std::numeric_limits<std::int64_t>::min())
-        throw std::overflow_error("Valor monetário fora do intervalo");
+        throw erros::ErroOperadorComo<std::overflow_error>("Valor monetário fora do intervalo");
     return deBruto(static_cast<std::int64_t>(v));
 }
 
@@ -135,7 +136,7 @@ Currency Currency::operator*(Currency o) const {
 
 Currency Currency::operator/(Currency o) const {
     if (o.m_v == 0)
-        throw std::domain_error("Divisão por zero");
+        throw erros::ErroOperadorComo<std::domain_error>("Divisão por zero");
     __int128 num = __int128(m_v) * Escala;
     __int128 den = o.m_v;
     if (den < 0) {
@@ -147,7 +148,7 @@ Currency Currency::operator/(Currency o) const {
 
 Currency Currency::operator/(std::int64_t n) const {
     if (n == 0)
-        throw std::domain_error("Divisão por zero");
+        throw erros::ErroOperadorComo<std::domain_error>("Divisão por zero");
     __int128 num = m_v;
     __int128 den = n;
     if (den < 0) {

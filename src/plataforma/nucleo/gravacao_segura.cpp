@@ -45,7 +45,7 @@ struct Temporario {
 } // namespace
 
 ErroGravacaoArquivo::ErroGravacaoArquivo(const QString& caminho, int erro, const QString& frase)
-    : std::runtime_error(frase.toStdString()), m_caminho(caminho), m_erro(erro), m_frase(frase) {}
+    : erros::ErroOperador(FraseDoSistema{frase}), m_caminho(caminho), m_erro(erro) {}
 
 QString CausaFalhaGravacao(int erro) {
     switch (erro) {
@@ -147,6 +147,16 @@ int AbrirParaAcrescentar(const QString& caminho) {
     if (::fstat(fd, &st) == 0 && (st.st_mode & 077) != 0)
         ::fchmod(fd, st.st_mode & 0700);
     return fd;
+}
+
+int RestringirAoDono(const QString& caminho) {
+    const QByteArray nome = QFile::encodeName(caminho);
+    struct stat st {};
+    if (::stat(nome.constData(), &st) != 0 || (st.st_mode & 077) == 0)
+        return 0;
+    if (int e = falhaDe(EtapaGravacao::Permissoes, caminho))
+        return e;
+    return ::chmod(nome.constData(), st.st_mode & 0700) == 0 ? 0 : errno;
 }
 
 void DefinirFalhaGravacaoParaTestes(std::function<int(EtapaGravacao, const QString&)> falha) {

@@ -7,6 +7,8 @@
 // temporary file and throws ErroGravacaoArquivo with a Portuguese sentence
 // that names the file and the cause; no step reports success it did not make.
 
+#include "plataforma/nucleo/frase_operador.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -14,18 +16,17 @@
 
 namespace mesalto {
 
-class ErroGravacaoArquivo : public std::runtime_error {
+// Its text is a sentence of the system naming the file and the cause.
+class ErroGravacaoArquivo : public erros::ErroOperador {
 public:
     ErroGravacaoArquivo(const QString& caminho, int erro, const QString& frase);
     const QString& caminho() const { return m_caminho; }
     // errno of the step that failed (0: a size that did not match).
     int erro() const { return m_erro; }
-    const QString& frase() const { return m_frase; }
 
 private:
     QString m_caminho;
     int m_erro = 0;
-    QString m_frase;
 };
 
 // Permissions of a settings file or a log: its owner reads and writes it,
@@ -47,8 +48,13 @@ int AbrirParaAcrescentar(const QString& caminho);
 // The Portuguese cause of an errno from writing a file ("o disco está cheio").
 QString CausaFalhaGravacao(int erro);
 
-// The steps of GravarArquivoSeguro, for tests that make one of them fail.
-enum class EtapaGravacao { Criar, Escrever, Sincronizar, Tamanho, Fechar, Renomear };
+// Leaves an existing file readable and writable by its owner only (nothing
+// when it already is, or is missing). 0, or the errno of the refusal.
+int RestringirAoDono(const QString& caminho);
+
+// The steps of GravarArquivoSeguro (and RestringirAoDono's Permissoes), for
+// tests that make one of them fail.
+enum class EtapaGravacao { Criar, Escrever, Sincronizar, Tamanho, Fechar, Renomear, Permissoes };
 // Called before each step; a non-zero return is taken as that step's errno
 // (at Tamanho: the size read back does not match). Empty (the default): no
 // step is made to fail. Tests only.

@@ -15,6 +15,7 @@
 // Errors (unknown name handled by the resolver, unknown function, syntax) are
 // ErroExpressao with a Portuguese message naming the expression.
 #include <QString>
+#include "plataforma/nucleo/frase_operador.h"
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -22,9 +23,9 @@
 
 namespace mesalto::relatorio {
 
-class ErroExpressao : public std::runtime_error {
+class ErroExpressao : public erros::ErroOperador {
 public:
-    explicit ErroExpressao(const QString& m) : std::runtime_error(m.toStdString()) {}
+    explicit ErroExpressao(const QString& m) : erros::ErroOperador(FraseDoSistema{m}) {}
 };
 
 // Gives the value of a name ("campo" or "conjunto.campo"); sets `achou` false

@@ -232,7 +232,7 @@ Relatorio Relatorio::deJson(const QByteArray& texto, const QString& origem) {
     try {
         j = json::parse(texto.constData(), texto.constData() + texto.size());
     } catch (const std::exception& e) {
-        throw ErroRelatorio(QStringLiteral("Relatório %1 ilegível: %2").arg(origem, QString::fromUtf8(e.what())));
+        throw ErroRelatorio(QStringLiteral("Relatório %1 ilegível.").arg(origem), QString::fromUtf8(e.what()));
     }
     try {
         r.d->origem = origem;
@@ -255,7 +255,7 @@ Relatorio Relatorio::deJson(const QByteArray& texto, const QString& origem) {
     } catch (const ErroExpressao& e) {
         throw ErroRelatorio(QStringLiteral("Relatório %1: %2").arg(origem, QString::fromUtf8(e.what())));
     } catch (const json::exception& e) {
-        throw ErroRelatorio(QStringLiteral("Relatório %1 inválido: %2").arg(origem, QString::fromUtf8(e.what())));
+        throw ErroRelatorio(QStringLiteral("Relatório %1 inválido.").arg(origem), QString::fromUtf8(e.what()));
     }
     return r;
 }
@@ -1470,7 +1470,7 @@ void escreverPdf(const Relatorio& r, QPdfWriter& w) {
 void Relatorio::exportarPdf(const QString& caminho) const {
     QFile f(caminho);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw ErroRelatorio(QStringLiteral("Não foi possível gravar %1: %2").arg(caminho, f.errorString()));
+        throw ErroRelatorio(QStringLiteral("Não foi possível gravar %1.").arg(caminho), f.errorString());
     QPdfWriter w(&f);
     escreverPdf(*this, w);
 }

@@ -76,6 +76,7 @@
 // Code changes objects and bands by name before printing (visibility, text,
 // font, colours, pictures), as the report designer's objects are changed.
 #include "plataforma/relatorio/expressao.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include <QColor>
 #include <QImage>
@@ -178,9 +179,12 @@ struct BandaRelatorio {
     std::vector<std::shared_ptr<BandaRelatorio>> detalhes;
 };
 
-class ErroRelatorio : public std::runtime_error {
+class ErroRelatorio : public erros::ErroOperador {
 public:
-    explicit ErroRelatorio(const QString& m) : std::runtime_error(m.toStdString()) {}
+    // `original`: a library's words behind it, for the error log only.
+    explicit ErroRelatorio(const QString& m, const QString& original = {}) : erros::ErroOperador(FraseDoSistema{m}) {
+        DefinirOriginal(original);
+    }
 };
 
 // A layout stopped by its progress (the operator cancelled).

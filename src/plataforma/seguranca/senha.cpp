@@ -1,4 +1,5 @@
 #include "plataforma/seguranca/senha.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -39,7 +40,7 @@ bool iguaisTempoConstante(const QByteArray& a, const QByteArray& b) {
 QString gerarHashSenha(const QString& senha, int iteracoes) {
     QByteArray sal(TamanhoSal, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(sal.data()), TamanhoSal) != 1)
-        throw std::runtime_error("Sem fonte de números aleatórios para gerar o sal da senha");
+        throw erros::ErroOperador("Sem fonte de números aleatórios para gerar o sal da senha");
     const QByteArray hash = derivar(senha, sal, iteracoes, TamanhoHash);
     return Marcador + QLatin1Char('$') + QString::number(iteracoes) + QLatin1Char('$') +
            QString::fromLatin1(sal.toBase64()) + QLatin1Char('$') + QString::fromLatin1(hash.toBase64());

@@ -1,4 +1,5 @@
 #include "shell/gaveta/gaveta.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include "impressao/saida_cups.h"
 #include "shell/confrest_ini.h"
@@ -17,7 +18,10 @@
 namespace mesalto::shell {
 
 namespace {
-[[noreturn]] void falhar(const QString& m) { throw std::runtime_error(m.toStdString()); }
+// Our sentence for the operator; the system's or CUPS's own words for the log.
+[[noreturn]] void falhar(const erros::FraseSistema& frase, const QString& original = {}) {
+    throw erros::ErroOperador(frase).ComOriginal(original);
+}
 
 void escreverTudo(int fd, const QByteArray& b, const QString& onde) {
     qsizetype feito = 0;
@@ -28,7 +32,7 @@ void escreverTudo(int fd, const QByteArray& b, const QString& onde) {
         if (n <= 0) {
             const QString erro = QString::fromLocal8Bit(strerror(errno));
             ::close(fd);
-            falhar(QStringLiteral("não foi possível escrever em %1: %2").arg(onde, erro));
+            falhar(erros::Frase("não foi possível escrever em {onde}", {{"onde", onde}}), erro);
         }
         feito += n;
     }
@@ -37,8 +41,8 @@ void escreverTudo(int fd, const QByteArray& b, const QString& onde) {
 void enviarDispositivo(const QString& caminho, const QByteArray& b) {
     const int fd = ::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        falhar(QStringLiteral("não foi possível abrir a porta %1: %2")
-                   .arg(caminho, QString::fromLocal8Bit(strerror(errno))));
+        falhar(erros::Frase("não foi possível abrir a porta {porta}", {{"porta", caminho}}),
+               QString::fromLocal8Bit(strerror(errno)));
     escreverTudo(fd, b, caminho);
     ::close(fd);
 }
@@ -49,11 +53,11 @@ void enviarTcp(const QString& host, int porta, const QByteArray& b) {
     dica.ai_socktype = SOCK_STREAM;
     addrinfo* lista = nullptr;
     if (getaddrinfo(host.toUtf8().constData(), QByteArray::number(porta).constData(), &dica, &lista) != 0 || !lista)
-        falhar(QStringLiteral("endereço %1 não encontrado").arg(host));
+        falhar(erros::Frase("endereço {host} não encontrado", {{"host", host}}));
     const int fd = ::socket(lista->ai_family, lista->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, lista->ai_protocol);
     if (fd < 0) {
         freeaddrinfo(lista);
-        falhar(QStringLiteral("não foi possível abrir a conexão com %1").arg(onde));
+        falhar(erros::Frase("não foi possível abrir a conexão com {onde}", {{"onde", onde}}));
     }
     int r = ::connect(fd, lista->ai_addr, lista->ai_addrlen);
     freeaddrinfo(lista);
@@ -67,7 +71,7 @@ void enviarTcp(const QString& host, int porta, const QByteArray& b) {
     }
     if (r < 0) {
         ::close(fd);
-        falhar(QStringLiteral("a impressora em %1 não respondeu").arg(onde));
+        falhar(erros::Frase("a impressora em {onde} não respondeu", {{"onde", onde}}));
     }
     const int flags = fcntl(fd, F_GETFL);
     fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
@@ -79,11 +83,11 @@ void enviarCups(const QString& fila, const QByteArray& b) {
     const QByteArray nome = fila.toUtf8();
     const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, nome.constData(), "Gaveta", 0, nullptr);
     if (job <= 0)
-        falhar(QStringLiteral("a fila %1 recusou o comando: %2").arg(fila, QString::fromUtf8(cupsLastErrorString())));
+        falhar(erros::Frase("a fila {fila} recusou o comando", {{"fila", fila}}), QString::fromUtf8(cupsLastErrorString()));
     if (cupsStartDocument(CUPS_HTTP_DEFAULT, nome.constData(), job, "Gaveta", CUPS_FORMAT_RAW, 1) != HTTP_STATUS_CONTINUE ||
         cupsWriteRequestData(CUPS_HTTP_DEFAULT, b.constData(), size_t(b.size())) != HTTP_STATUS_CONTINUE ||
         cupsFinishDocument(CUPS_HTTP_DEFAULT, nome.constData()) != IPP_STATUS_OK)
-        falhar(QStringLiteral("a fila %1 recusou o comando: %2").arg(fila, QString::fromUtf8(cupsLastErrorString())));
+        falhar(erros::Frase("a fila {fila} recusou o comando", {{"fila", fila}}), QString::fromUtf8(cupsLastErrorString()));
 }
 } // namespace
 
@@ -112,7 +116,7 @@ TPortaGaveta LerPortaGaveta(const QString& porta) {
     if (const auto m = tcp.match(p); m.hasMatch()) {
         const int n = m.captured(2).toInt();
         if (n < 1 || n > 65535)
-            falhar(QStringLiteral("Porta TCP inválida em \"%1\": use um número de 1 a 65535.").arg(p));
+            falhar(erros::Frase("Porta TCP inválida em \"{porta}\": use um número de 1 a 65535.", {{"porta", p}}));
         r.Tipo = TTipoPortaGaveta::Tcp;
         r.Caminho = m.captured(1).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
         r.PortaTcp = n;
@@ -123,9 +127,9 @@ TPortaGaveta LerPortaGaveta(const QString& porta) {
         r.Caminho = p;
         return r;
     }
-    falhar(QStringLiteral("A porta da gaveta \"%1\" não é válida: escolha uma impressora da lista, uma porta "
-                          "serial ou USB (/dev/ttyS0, /dev/ttyUSB0, /dev/usb/lp0) ou TCP:endereço:porta.")
-               .arg(p));
+    falhar(erros::Frase("A porta da gaveta \"{porta}\" não é válida: escolha uma impressora da lista, uma porta "
+                        "serial ou USB (/dev/ttyS0, /dev/ttyUSB0, /dev/usb/lp0) ou TCP:endereço:porta.",
+                        {{"porta", p}}));
 }
 
 void AbrirGavetaModeloPorta(const QString& modelo, const QString& porta) {

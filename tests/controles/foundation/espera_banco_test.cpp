@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 #include <atomic>
 #include <chrono>
@@ -85,6 +87,46 @@ TEST_F(SinalDeEspera, comandoRapidoEComandosDeOutraThreadNaoMostramNada) {
     a.parar();
     EXPECT_EQ(a.ativoEm.load(), -1);
     EXPECT_EQ(a.naTelaEm.load(), -1);
+}
+
+// Keys typed while the screen's thread waited are queued for their window; a
+// notice opened right after a failed wait would block it and Qt would drop
+// them. Handed in first, they reach the field as text, marked as such (the
+// fields' own reactions wait); with no wait behind nothing is handed in.
+TEST_F(SinalDeEspera, teclasDaEsperaChegamAoCampoAntesDoAvisoComoTexto) {
+    QLineEdit campo(&janela);
+    campo.show();
+    QStringList vistos;
+    QObject::connect(&campo, &QLineEdit::textChanged, [&](const QString& t) {
+        vistos << t + (EntregandoTeclasDaEspera() ? QStringLiteral("*") : QString());
+    });
+    const auto digitar = [&](const char* teclas) {
+        for (const char* c = teclas; *c; ++c)
+            QCoreApplication::postEvent(&campo, new QKeyEvent(QEvent::KeyPress, Qt::Key_A + (*c - 'a'),
+                                                              Qt::NoModifier, QString(QLatin1Char(*c))));
+    };
+    EntregarTeclasDaEspera(); // whatever an earlier wait left
+    digitar("x");
+    EntregarTeclasDaEspera();
+    EXPECT_TRUE(vistos.isEmpty()) << "handed in with no wait behind";
+    QApplication::processEvents();
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("x")});
+    campo.clear();
+    vistos.clear();
+
+    digitar("ab");
+    conn().executar(QStringLiteral("select pg_sleep(1.2)"));
+    EXPECT_TRUE(vistos.isEmpty());
+    EntregarTeclasDaEspera();
+    EXPECT_EQ(campo.text(), QStringLiteral("ab"));
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("a*"), QStringLiteral("ab*")}));
+    EXPECT_FALSE(EntregandoTeclasDaEspera());
+    // once per wait
+    digitar("c");
+    EntregarTeclasDaEspera();
+    EXPECT_EQ(campo.text(), QStringLiteral("ab"));
+    QApplication::processEvents();
+    EXPECT_EQ(campo.text(), QStringLiteral("abc"));
 }
 
 } // namespace

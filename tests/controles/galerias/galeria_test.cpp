@@ -10,6 +10,7 @@
 #include "controles/foundation/rolagem.h"
 
 #include "controles/retrato_teste.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -125,14 +126,14 @@ protected:
     }
     bool AdicionarArquivo(const QString& arquivo) override
     {
-        if (arquivo.contains(QStringLiteral("falha"))) throw std::runtime_error("disco cheio");
+        if (arquivo.contains(QStringLiteral("falha"))) throw mesalto::erros::ErroOperador("disco cheio");
         adicionados << arquivo;
         fonte.append({arquivo.section(QLatin1Char('/'), -1), eiNormal, Qt::gray});
         return true;
     }
     bool ExcluirItem(TItemGaleriaC* item) override
     {
-        if (falharExclusao) throw std::runtime_error("banco fora do ar");
+        if (falharExclusao) throw mesalto::erros::ErroOperador("banco fora do ar");
         ++excluir;
         fonte.removeAt(Itens().IndiceDe(item->Identidade));
         return true;

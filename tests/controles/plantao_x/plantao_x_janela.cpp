@@ -1,3 +1,12 @@
+// plantao_x_janela <block ms> teclas: a window with a focused field; the
+// first key typed into it blocks the GUI thread for <block ms> under the
+// wait sign (as a statement the screen waits for does), and the keys typed
+// meanwhile must reach the field after it:
+//   pronto            the field has the keyboard
+//   bloqueado         the GUI thread waits under the sign
+//   liberado          the wait is over
+//   texto T           the field's text, 1.5 s after the wait
+//
 // plantao_x_janela <block ms> [imediato|destruir]: a window with a running
 // loading spinner whose GUI thread is blocked for <block ms> in a slot: once
 // the window has painted, or, with "imediato", right after show() in the same
@@ -15,6 +24,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -39,6 +49,34 @@ int main(int argc, char** argv)
     const QByteArray modo = argc > 2 ? QByteArray(argv[2]) : QByteArray();
     const bool imediato = modo == "imediato";
     const bool destruir = modo == "destruir";
+
+    if (modo == "teclas") {
+        QWidget janela;
+        janela.setWindowTitle(QStringLiteral("Teclas na espera"));
+        janela.setGeometry(120, 90, 480, 240);
+        auto* campo = new QLineEdit(&janela);
+        campo->setGeometry(20, 100, 440, 40);
+        bool esperou = false;
+        QObject::connect(campo, &QLineEdit::textEdited, &janela, [&](const QString&) {
+            if (esperou)
+                return;
+            esperou = true;
+            {
+                TSinalDeEsperaC sinal(&janela, QStringLiteral("Aguardando o banco de dados…"));
+                Dizer(QStringLiteral("bloqueado"));
+                QThread::msleep(ulong(bloqueioMs));
+            }
+            Dizer(QStringLiteral("liberado"));
+            QTimer::singleShot(1500, &janela, [&] {
+                Dizer(QStringLiteral("texto ") + campo->text());
+                QTimer::singleShot(300, &app, &QApplication::quit);
+            });
+        });
+        janela.show();
+        campo->setFocus();
+        QTimer::singleShot(500, &janela, [] { Dizer(QStringLiteral("pronto")); });
+        return app.exec();
+    }
 
     QWidget tela;
     tela.setWindowTitle(QStringLiteral("Plantão"));

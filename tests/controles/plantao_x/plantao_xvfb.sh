@@ -111,3 +111,31 @@ cenario() {
 cenario "" 2500
 cenario imediato 2500
 cenario destruir 4000
+
+# Keys typed while the wait sign shows are not lost: the first key blocks
+# the GUI thread under the sign, with the pointer right where the sign
+# appears (the keyboard follows the pointer without a window manager), the
+# rest are typed during the wait, and all of them are in the field after it.
+"$JANELA" 3000 teclas >"$tmp/saida" 2>"$tmp/erros" &
+prog=$!
+esperar pronto 30
+w="$(xdotool search --name '^Teclas na espera$' | head -1)"
+[ -n "$w" ] || falhar "no window"
+eval "$(xdotool getwindowgeometry --shell "$w")"
+xdotool mousemove $((X + 240)) $((Y + 120)) click 1
+sleep 0.3
+xdotool type --delay 60 "c"
+esperar bloqueado 10
+for _ in $(seq 1 40); do
+  [ -n "$(xdotool search --onlyvisible --name '^Aguardando o banco de dados' 2>/dev/null)" ] && break
+  sleep 0.05
+done
+[ -n "$(xdotool search --onlyvisible --name '^Aguardando o banco de dados' 2>/dev/null)" ] || falhar "no wait sign"
+grep -q "^liberado" "$tmp/saida" && falhar "the wait ended before the keys"
+xdotool type --delay 60 "oca 2*3"
+grep -q "^liberado" "$tmp/saida" && falhar "the wait ended while typing"
+esperar texto 20
+grep -q "^texto coca 2\*3$" "$tmp/saida" || falhar "the field reads \"$(sed -n 's/^texto //p' "$tmp/saida")\", typed \"coca 2*3\""
+wait "$prog" 2>/dev/null
+prog=""
+echo "ok teclas: the keys typed under the wait sign are in the field after it"

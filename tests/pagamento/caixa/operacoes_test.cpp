@@ -1,5 +1,6 @@
 #include "pagamento/caixa/operacoes_caixa.h"
 #include "pagamento/conta/fixture.h"
+#include "plataforma/nucleo/frase_operador.h"
 #include "suporte/movimento_semeado.h"
 
 #include <atomic>
@@ -83,6 +84,7 @@ struct TelasOperacoes : ITelasOperacoesCaixa {
     QList<int> impressos;
     bool impressoraMorta = false;
     std::string erroImpressora = "impressora desligada";
+    bool erroDeFora = false; // the print library's own text, not a sentence of ours
     void Mensagem(const QString& t) override { mensagens << t; }
     bool informar_(TOperacaoInformada& d) {
         dialogoAberto = true;
@@ -106,8 +108,10 @@ struct TelasOperacoes : ITelasOperacoesCaixa {
         return confirma;
     }
     void ImprimirComprovante(int c, int vias) override {
-        if (impressoraMorta)
+        if (impressoraMorta && erroDeFora)
             throw std::runtime_error(erroImpressora);
+        if (impressoraMorta)
+            throw erros::ErroOperador("{motivo}", {{"motivo", QString::fromStdString(erroImpressora)}});
         for (int i = 0; i < vias; ++i)
             impressos << c;
     }
@@ -249,6 +253,7 @@ TEST_F(OperacoesTeste, ImpressoraMortaMantemAOperacao) {
     // The print library's English stays out of the message.
     telas.mensagens.clear();
     telas.erroImpressora = "Failed to connect to 10.0.0.9 port 9100: Connection refused";
+    telas.erroDeFora = true;
     EXPECT_TRUE(op->RealizarSuprimento(false));
     EXPECT_EQ(contar(QStringLiteral("operadordecaixa")), 2);
     ASSERT_FALSE(telas.mensagens.isEmpty());

@@ -208,7 +208,7 @@ TEST_F(FechamentoSmtpTeste, SenhaSeladaNoBancoSoSaiAbertaNoLoginDoServidor) {
     configurarEmail(smtp.porta());
     teste::EstacaoComSegredos estacao(conn(), true);
     const QString guardada = valor(QStringLiteral("select restemailpass from configuracao2")).toString();
-    EXPECT_TRUE(guardada.startsWith(QLatin1String("cofre1:")));
+    EXPECT_TRUE(guardada.startsWith(QLatin1String("cofre2:")));
     EXPECT_FALSE(guardada.contains(QLatin1String("segredo")));
     ASSERT_TRUE(caixa->FecharOperador(true));
     const auto msgs = smtp.mensagens();

@@ -2,6 +2,7 @@
 // loading window of the interactive mode and the configuration steps' traps.
 #include "pagamento/nfce/nfce_fixture.h"
 
+#include "plataforma/nucleo/frase_operador.h"
 #include "shell/log.h"
 #include "shell/seleciona_caixa.h"
 
@@ -92,9 +93,9 @@ TEST_F(ObjetoNFe, falhaDeConfiguracaoVemComAEtapaENoLogDeErros) {
     try {
         novoNFe();
         FAIL() << "configuração inválida aceita";
-    } catch (const std::runtime_error& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("qvNFe.ConfiguraWebServices: ")))
-            << e.what();
+    } catch (const erros::ErroOperador& e) {
+        // the setting's own sentence for the operator; the stage is in the log
+        EXPECT_EQ(e.frase(), QStringLiteral("'tres' não é um número válido para webservicestentativas"));
     }
     QFile log(shell::caminhoLogErro());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));

@@ -312,7 +312,7 @@ TEST_F(EnvioRecibo, comOsSegredosSeladosOCupomSaiAssinadoEOEmailComASenha) {
     const auto r = conn().executar(QStringLiteral("SELECT encode(substring(certificadopfx from 1 for 7), 'escape'), "
                                                   "senhapfx, geraltoken, emailpass FROM configuracaonfce"));
     for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(r.valor(0, i).toString().startsWith(QLatin1String("cofre1:"))) << i;
+        EXPECT_TRUE(r.valor(0, i).toString().startsWith(QLatin1String("cofre2:"))) << i;
     EXPECT_FALSE(r.valor(0, 2).toString().contains(QLatin1String("CSC-DE-TESTE-123")));
 
     autorizar();

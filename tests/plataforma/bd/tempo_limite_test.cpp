@@ -334,3 +334,62 @@ TEST_F(TempoLimite, sessaoOciosaDeUmServidorTravadoEAbandonadaSoForaDeTransacao)
 }
 
 } // namespace
+
+namespace {
+
+// Long work another thread calls off (a report's "Cancelar"): the statement
+// under way, waiting for a lock another session holds and that would wait
+// for ever, is stopped by the server at once; nothing more is sent while
+// the flag stays raised; the session is idle and serves the next statement.
+TEST_F(TempoLimite, trabalhoCanceladoParaOComandoNoServidorEASessaoServeAoProximo) {
+    ParametrosConexao p = banco().parametros();
+    p.tempoLimiteBloqueioSeg = 0; // waits for the lock without limit
+    p.tempoLimiteComandoSeg = 3600;
+    p.aplicacao = QStringLiteral("TrabalhoCancelavel");
+    Conexao c(p);
+    c.executar(QStringLiteral("create table alvo (x int)"));
+    auto outra = banco().novaConexao();
+    outra->executar(QStringLiteral("begin"));
+    outra->executar(QStringLiteral("lock table alvo in access exclusive mode"));
+    auto vigia = banco().novaConexao(); // outside any transaction: no cached snapshot
+    const auto estado = [&] {
+        return vigia
+            ->executar(QStringLiteral("select string_agg(state || ':' || coalesce(wait_event_type, '') || ':' || "
+                                      "coalesce(wait_event, ''), ',') from pg_stat_activity where "
+                                      "application_name = 'TrabalhoCancelavel'"))
+            .unicoValor()
+            .toString();
+    };
+    std::atomic<bool> cancelar{false};
+    QString falha;
+    std::thread t([&] {
+        CancelavelPor cancelavel(c, &cancelar);
+        try {
+            c.executar(QStringLiteral("select count(*) from alvo"));
+        } catch (const ErroBD& e) {
+            falha = e.mensagem();
+        }
+        // raised: nothing more goes to the server
+        try {
+            c.executar(QStringLiteral("select 2"));
+            falha += QStringLiteral(" | enviado");
+        } catch (const ErroBD&) {
+        }
+    });
+    for (int i = 0; i < 500 && !estado().startsWith(QLatin1String("active:Lock")); ++i)
+        QThread::msleep(20);
+    ASSERT_TRUE(estado().startsWith(QStringLiteral("active:Lock"))) << estado().toStdString();
+    cancelar = true;
+    t.join();
+    EXPECT_TRUE(falha.contains(QStringLiteral("canceling statement due to user request"))) << falha.toStdString();
+    EXPECT_FALSE(falha.contains(QStringLiteral("enviado")));
+    // the lock is still held: the server stopped the statement, not a time-out
+    EXPECT_EQ(estado(), QStringLiteral("idle:Client:ClientRead"));
+    EXPECT_EQ(c.cancelamento(), nullptr);
+    EXPECT_FALSE(c.perdida());
+    EXPECT_EQ(c.executar(QStringLiteral("select 1")).unicoValor().toInt(), 1);
+    outra->executar(QStringLiteral("rollback"));
+    EXPECT_EQ(c.executar(QStringLiteral("select count(*) from alvo")).unicoValor().toInt(), 0);
+}
+
+} // namespace

@@ -1,5 +1,9 @@
-// The operator's sentence of an error: by its cause, never the server's,
-// the statement's or a library's text; the full text goes to the log.
+// The operator's sentence of an error, judged by where it comes from: a
+// sentence of the system thrown as ErroOperador passes whole with the names
+// it carries; a database error gives its cause's sentence; the text of
+// anything else (a library, the server, a platform), even in Portuguese, even
+// inside one of our sentences, becomes the operation's sentence and goes to
+// the log.
 #include "plataforma/bd/erro.h"
 #include "plataforma/dados/erro_dados.h"
 #include "plataforma/erros/erro_operador.h"
@@ -56,8 +60,8 @@ TEST(ErroOperador, CadaCausaTemSuaFraseEONadaDoServidorChegaATela) {
                               QStringLiteral("53100"), QStringLiteral("insert into xmlvenda (codvenda) values (1)"));
          },
          QString::fromUtf8(bd::MensagemDiscoCheio)},
-        // carried on as its sentence by a controller, it stays that sentence
-        {"disco cheio contado adiante", [] { throw std::runtime_error(bd::MensagemDiscoCheio); },
+        // carried on as its sentence by a controller (as the system's own), it stays that sentence
+        {"disco cheio contado adiante", [] { throw ErroOperador(bd::MensagemDiscoCheio); },
          QString::fromUtf8(bd::MensagemDiscoCheio)},
         {"limite do comando",
          [] {
@@ -95,6 +99,13 @@ TEST(ErroOperador, CadaCausaTemSuaFraseEONadaDoServidorChegaATela) {
         {"frase do conjunto",
          [] { throw dados::ErroDados(QStringLiteral("O campo \"Nome\" é obrigatório.")); },
          QStringLiteral("O campo \"Nome\" é obrigatório.")},
+        {"biblioteca dentro de um conjunto",
+         [] { throw dados::ErroDados::DeFora(QStringLiteral("basic_string::_M_create")); }, Generico},
+        {"frase do sistema", [] { throw ErroOperador("A mesa {mesa} já está fechada.", {{"mesa", 3}}); },
+         QStringLiteral("A mesa 3 já está fechada.")},
+        {"frase do sistema ja composta",
+         [] { throw ErroOperador(Frase("O certificado digital venceu em {data}.", {{"data", "01/12/2026"}})); },
+         QStringLiteral("O certificado digital venceu em 01/12/2026.")},
         {"texto do servidor embrulhado",
          [] { throw std::runtime_error("canceling statement due to lock timeout"); }, Generico},
         {"libpq embrulhado",
@@ -103,18 +114,13 @@ TEST(ErroOperador, CadaCausaTemSuaFraseEONadaDoServidorChegaATela) {
          Generico},
         {"comando", [] { throw std::runtime_error("erro em: select codmesa from mesa where codmesa = 3"); }, Generico},
         {"vazio", [] { throw std::runtime_error("  "); }, Generico},
-        {"frase do sistema", [] { throw std::runtime_error("A mesa 3 já está fechada."); },
-         QStringLiteral("A mesa 3 já está fechada.")},
-        {"frase do sistema noutro tipo", [] { throw std::invalid_argument("O certificado digital venceu em 01/12/2026."); },
-         QStringLiteral("O certificado digital venceu em 01/12/2026.")},
+        // A sentence in our language that is not thrown as ours is not ours.
+        {"portugues noutro tipo", [] { throw std::runtime_error("A mesa 3 já está fechada."); }, Generico},
         {"curl sem resposta",
          [] { throw std::runtime_error("Operation timed out after 30001 milliseconds with 0 bytes received"); }, Generico},
-        {"curl certificado",
-         [] { throw std::runtime_error("SSL certificate problem: unable to get local issuer certificate"); }, Generico},
         {"json", [] { throw std::runtime_error("[json.exception.type_error.302] type must be string, but is null"); },
          Generico},
         {"conversao da biblioteca", [] { throw std::invalid_argument("stoi"); }, Generico},
-        {"optional vazio", [] { throw std::runtime_error("bad optional access"); }, Generico},
     };
     for (const auto& c : casos) {
         try {
@@ -131,20 +137,33 @@ TEST(ErroOperador, RegistrarLevaOTextoInteiroAoLogSoQuandoOBancoNaoLevou) {
     QStringList log;
     GravadorErroOperador = [&](const QString& rotina, const QString& texto) { log << rotina + QLatin1Char('|') + texto; };
     const std::runtime_error lib("Failed to open /dev/ttyS9: Permission denied");
-    EXPECT_EQ(RegistrarErroOperador(lib, QStringLiteral("Gaveta"), QStringLiteral("A gaveta não abriu.")),
+    EXPECT_EQ(RegistrarErroOperador(lib, QStringLiteral("Gaveta"), QStringLiteral("A gaveta não abriu.")).texto(),
               QStringLiteral("A gaveta não abriu.\n") + Generico);
     const bd::ErroBD banco(bd::TipoErroBD::RegistroOcupado, QStringLiteral("canceling statement due to lock timeout"),
                            QStringLiteral("55P03"));
-    EXPECT_EQ(RegistrarErroOperador(banco, QStringLiteral("Liberar")), QString::fromUtf8(bd::MensagemRegistroOcupado));
-    EXPECT_EQ(log, QStringList{QStringLiteral("Gaveta|Failed to open /dev/ttyS9: Permission denied")});
+    EXPECT_EQ(RegistrarErroOperador(banco, QStringLiteral("Liberar")).texto(),
+              QString::fromUtf8(bd::MensagemRegistroOcupado));
+    // A sentence of ours is not logged; what it carries from outside is.
+    EXPECT_EQ(RegistrarErroOperador(ErroOperador("A impressora {fila} recusou o comando.", {{"fila", "bar"}}),
+                                    QStringLiteral("Gaveta"))
+                  .texto(),
+              QStringLiteral("A impressora bar recusou o comando."));
+    EXPECT_EQ(RegistrarErroOperador(ErroOperador("A impressora {fila} recusou o comando.", {{"fila", "bar"}})
+                                        .ComOriginal(QStringLiteral("client-error-not-possible")),
+                                    QStringLiteral("Gaveta"))
+                  .texto(),
+              QStringLiteral("A impressora bar recusou o comando."));
+    EXPECT_EQ(log, (QStringList{QStringLiteral("Gaveta|Failed to open /dev/ttyS9: Permission denied"),
+                                QStringLiteral("Gaveta|client-error-not-possible")}));
     GravadorErroOperador = nullptr;
 }
 
 // What the system, the C and C++ libraries, Qt, libcurl, OpenSSL, libxml2, an
-// HTTP server or a Windows-era component write never reaches the operator,
-// alone or inside one of our sentences; the operation's sentence stands for
-// it and the original goes to the log.
-TEST(ErroOperador, TextoDoSistemaOuDeBibliotecaViraAFraseDaOperacaoEVaiAoLog) {
+// HTTP server, a marketplace or the tax authority write never reaches the
+// operator, alone, quoted or after one of our clauses, in English or in
+// Portuguese: the operation's sentence stands for it and the original goes to
+// the log.
+TEST(ErroOperador, TextoDeForaViraAFraseDaOperacaoEVaiAoLog) {
     const char* textos[] = {
         // strerror
         "No space left on device", "Read-only file system", "Too many open files", "Permission denied",
@@ -154,9 +173,9 @@ TEST(ErroOperador, TextoDoSistemaOuDeBibliotecaViraAFraseDaOperacaoEVaiAoLog) {
         // Qt network and files
         "Host not found", "The remote host closed the connection", "Socket operation timed out",
         "SSL handshake failed", "Unknown error", "Connection refused",
-        // HTTP reason phrases
+        // HTTP, a browser-style code, a platform's token answer
         "Internal Server Error", "Unauthorized", "Forbidden", "Not Found", "Bad Gateway", "Service Unavailable",
-        "Bad Request", "Gateway Timeout",
+        "Bad Request", "Gateway Timeout", "HTTP 500", "Erro: ERR_CONNECTION_REFUSED", "Token Expired",
         // Windows-era components
         "Invalid class typecast", "Access violation at address 004F3A2C in module 'x.exe'",
         "List index out of bounds (3)",
@@ -166,12 +185,16 @@ TEST(ErroOperador, TextoDoSistemaOuDeBibliotecaViraAFraseDaOperacaoEVaiAoLog) {
         "Start tag expected, '<' not found", "incorrect header check", "basic_string::_M_create",
         "std::bad_alloc", "stoi", "vector::_M_range_check: __n (which is 5) >= this->size() (which is 2)",
         "[json.exception.type_error.302] type must be string, but is null",
-        // ours with theirs inside
+        // ours with theirs inside, quoted or after a colon
+        "O pedido não foi importado: \"relation pedido does not exist\"",
         "Falha ao gravar o arquivo: No space left on device", "Erro HTTP: 500 Internal Server Error",
         "A mesa 3 não foi aberta: Unauthorized", "Relatório fechamento: Invalid class typecast",
         "Não foi possível gravar /srv/mesalto/confrest.ini: No space left on device",
         "Erro ao conectar Connection refused", "Falha no pedido Internal Server Error",
         "O iFood respondeu 503 Service Unavailable",
+        // a platform's or a server's own Portuguese
+        "Pedido não encontrado", "Loja fechada para pedidos", "Rejeição 539: Duplicidade de NF-e",
+        "não foi possível conectar ao servidor",
     };
     QStringList log;
     GravadorErroOperador = [&](const QString& rotina, const QString& texto) { log << rotina + QLatin1Char('|') + texto; };
@@ -179,120 +202,90 @@ TEST(ErroOperador, TextoDoSistemaOuDeBibliotecaViraAFraseDaOperacaoEVaiAoLog) {
     for (const char* t : textos) {
         const QString texto = QString::fromUtf8(t);
         log.clear();
-        EXPECT_FALSE(EhFraseDoSistema(texto)) << t;
-        EXPECT_TRUE(TemTextoTecnico(texto)) << t;
-        EXPECT_EQ(TextoSeguroOperador(texto, operacao), operacao + QLatin1Char('\n') + Generico) << t;
-        EXPECT_EQ(TextoErroOperador(std::runtime_error(t)), Generico) << t;
+        EXPECT_FALSE(EhErroDoSistema(std::runtime_error(t))) << t;
+        EXPECT_EQ(TextoErroOperador(std::runtime_error(t)).texto(), Generico) << t;
         EXPECT_EQ(log, QStringList{QStringLiteral("TextoErroOperador|") + texto}) << t;
         log.clear();
-        EXPECT_EQ(RegistrarErroOperador(std::runtime_error(t), QStringLiteral("Gravar"), operacao),
+        EXPECT_EQ(RegistrarErroOperador(std::runtime_error(t), QStringLiteral("Gravar"), operacao).texto(),
                   operacao + QLatin1Char('\n') + Generico)
             << t;
         EXPECT_EQ(log, QStringList{QStringLiteral("Gravar|") + texto}) << t;
+        // Kept in a result object: the operation's sentence, the text to the log.
+        log.clear();
+        EXPECT_EQ(FraseDaOperacao(operacao, QStringLiteral("Importar"), texto).texto(),
+                  operacao + QLatin1Char('\n') + Generico)
+            << t;
+        EXPECT_EQ(log, QStringList{QStringLiteral("Importar|") + texto}) << t;
+        // Carried by one of our sentences as its original: ours is shown, theirs logged.
+        log.clear();
+        EXPECT_EQ(TextoErroOperador(ErroOperador("O pedido não foi importado.").ComOriginal(texto)).texto(),
+                  QStringLiteral("O pedido não foi importado."))
+            << t;
+        EXPECT_EQ(log, QStringList{QStringLiteral("TextoErroOperador|") + texto}) << t;
     }
     GravadorErroOperador = nullptr;
 }
 
-// The project's own sentences pass as they are, with what they name: a
-// figure, money, a date, a quoted name, a path, a file name; accents and
-// capitals as written. Nothing goes to the log for them.
-TEST(ErroOperador, FraseDoProprioSistemaPassaComoEstaComOQueEleNomeia) {
-    const char* frases[] = {
-        "A mesa 3 já está fechada.",
-        "Informe a quantidade.",
-        "Operação Realizada com Suscesso",
-        "Periódo Inválido",
-        "Intervalo Selecionado Superior ao Permitido.",
-        "Impossível Utilizar A Configuração NOME AO ABRIR MESA E LOCALIZAÇÃO AO MESMO TEMPO!",
-        "O produto \"X-Burger Duplo\" não tem impressora de produção.",
-        "'12a' não é um número válido",
-        "Não foi possível gravar o arquivo /srv/mesalto/confrest.ini: o disco está cheio. O arquivo anterior foi "
-        "mantido.",
-        "Porta do servidor de e-mail inválida: 99999",
-        "Troco de R$ 5,13 para a conta de 15,40.",
-        "A impressora Caixa Bar está parada.",
-        "Não Foi Possível Realizar o Suprimento de Caixa.",
-        "O garçom Zé Carlos não tem permissão para cancelamento de item.",
-        "O certificado digital venceu em 01/12/2026.",
-        "Sem conexão com o banco de dados: a operação não foi concluída. Tente de novo quando a conexão voltar.",
+// The system's own sentences pass whole with what they name: a product, a
+// customer, a printer in lower case, a name that reads like a server's text
+// or holds quotes and markup, figures, money, a date, a path. Nothing goes to
+// the log for them.
+TEST(ErroOperador, FraseDoProprioSistemaPassaInteiraComOsNomesQueLeva) {
+    struct Caso {
+        ErroOperador erro;
+        const char* esperado;
+    } casos[] = {
+        {ErroOperador("Produto sem estoque: {produto}", {{"produto", "coca cola lata"}}),
+         "Produto sem estoque: coca cola lata"},
+        {ErroOperador("O cliente {cliente} já está cadastrado.", {{"cliente", "joão da silva"}}),
+         "O cliente joão da silva já está cadastrado."},
+        {ErroOperador("A impressora {impressora} está parada.", {{"impressora", "caixa bar"}}),
+         "A impressora caixa bar está parada."},
+        {ErroOperador("O garçom {garcom} não tem permissão para cancelamento de item.", {{"garcom", "zé carlos"}}),
+         "O garçom zé carlos não tem permissão para cancelamento de item."},
+        {ErroOperador("O produto \"{produto}\" não tem impressora de produção.", {{"produto", "Token Expired"}}),
+         "O produto \"Token Expired\" não tem impressora de produção."},
+        {ErroOperador("O produto \"{produto}\" não tem impressora de produção.", {{"produto", "<b>X-Burger</b> {mesa}"}}),
+         "O produto \"<b>X-Burger</b> {mesa}\" não tem impressora de produção."},
+        {ErroOperador("A mesa {mesa} já está fechada.", {{"mesa", 3}}), "A mesa 3 já está fechada."},
+        {ErroOperador("Troco de R$ {troco} para a conta de {conta}.", {{"troco", "5,13"}, {"conta", "15,40"}}),
+         "Troco de R$ 5,13 para a conta de 15,40."},
+        {ErroOperador("Não foi possível gravar o arquivo {arquivo}: o disco está cheio. O arquivo anterior foi mantido.",
+                      {{"arquivo", "/srv/mesalto/confrest.ini"}}),
+         "Não foi possível gravar o arquivo /srv/mesalto/confrest.ini: o disco está cheio. O arquivo anterior foi "
+         "mantido."},
+        {ErroOperador("Impossível Utilizar A Configuração NOME AO ABRIR MESA E LOCALIZAÇÃO AO MESMO TEMPO!"),
+         "Impossível Utilizar A Configuração NOME AO ABRIR MESA E LOCALIZAÇÃO AO MESMO TEMPO!"},
+        {ErroOperador("Operação Realizada com Suscesso"), "Operação Realizada com Suscesso"},
+        {ErroOperador("Valor {valor} com {nome} desconhecido.", {{"valor", qint64(5000000000)}}),
+         "Valor 5000000000 com {nome} desconhecido."},
+        {ErroOperador(Frase("Sem conexão com o banco de dados: a operação não foi concluída. Tente de novo quando a "
+                            "conexão voltar.")),
+         "Sem conexão com o banco de dados: a operação não foi concluída. Tente de novo quando a conexão voltar."},
     };
     QStringList log;
     GravadorErroOperador = [&](const QString&, const QString& texto) { log << texto; };
-    for (const char* f : frases) {
-        const QString frase = QString::fromUtf8(f);
-        EXPECT_TRUE(EhFraseDoSistema(frase)) << f << " " << PalavrasForaDoVocabulario(frase).join(' ').toStdString();
-        EXPECT_EQ(TextoSeguroOperador(frase, QStringLiteral("O arquivo não foi gravado.")), frase) << f;
-        EXPECT_EQ(TextoErroOperador(std::runtime_error(f)), frase) << f;
-        EXPECT_EQ(TextoErroOperador(std::invalid_argument(f)), frase) << f;
+    for (const Caso& c : casos) {
+        const QString esperado = QString::fromUtf8(c.esperado);
+        EXPECT_EQ(c.erro.frase(), esperado);
+        EXPECT_EQ(QString::fromUtf8(c.erro.what()), esperado);
+        EXPECT_TRUE(EhErroDoSistema(c.erro)) << c.esperado;
+        EXPECT_EQ(TextoErroOperador(c.erro).texto(), esperado);
+        EXPECT_EQ(RegistrarErroOperador(c.erro, QStringLiteral("Lancar"), QStringLiteral("O item não foi lançado."))
+                      .texto(),
+                  QStringLiteral("O item não foi lançado.\n") + esperado);
+        // Thrown and caught as any error, it is still the system's.
+        try {
+            throw c.erro;
+        } catch (const std::exception& e) {
+            EXPECT_EQ(TextoErroOperador(e).texto(), esperado);
+        }
     }
     EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
     GravadorErroOperador = nullptr;
     // The generic sentence is ours too.
-    EXPECT_TRUE(EhFraseDoSistema(Generico));
-    EXPECT_EQ(TextoGenericoOperador(), Generico);
-}
-
-// Every Portuguese sentence of the system passes the allow-list: each text
-// literal of the sources that reads Portuguese and is no statement, markup or
-// format pattern (a message, a refusal, a thrown error, a label). A new
-// sentence with a word the vocabulary lacks fails here, with the words to add
-// to src/plataforma/erros/vocabulario_pt.inc.
-TEST(ErroOperadorFontes, CadaFraseDoSistemaPassa) {
-    const QString raiz = QStringLiteral(MESALTO_FONTES);
-    ASSERT_TRUE(QDir(raiz).exists()) << raiz.toStdString();
-    // Our language: an accent or one of its little words ("no" and "a" are
-    // English too).
-    const QRegularExpression portugues(
-        QStringLiteral("[áàâãéêíóôõúç]|\\b(não|de|do|da|dos|das|um|uma|para|com|em|na|ao|que|por|sem|foi|"
-                       "está|é|ou|este|esta|seu|sua|já)\\b"),
-        QRegularExpression::CaseInsensitiveOption);
-    // SQL, markup, format patterns and letter tables are not sentences.
-    const QRegularExpression naoFrase(
-        QStringLiteral("\\b(select|insert|update|delete|from|where|join|values|case|when|then|else|end|coalesce|"
-                       "cast|null|group by|order by|collate|between|conflict|over|is|and|or)\\b|<\\w+[ >/]|\\|\\||"
-                       "::|\\b(yyyy|mmmm|dddd)\\b|[^\\x{0}-\\x{7f}]{3}|^[^\\x{0}-\\x{7f}]+$"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
-    QStringList faltas;
-    QSet<QString> palavrasFaltando;
-    int frases = 0;
-    QDirIterator it(raiz, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString caminho = it.next();
-        QFile f(caminho);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QStringList linhas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-        for (int n = 0; n < linhas.size(); ++n) {
-            if (linhas[n].trimmed().startsWith(QLatin1String("//")))
-                continue;
-            auto m = literal.globalMatch(linhas[n]);
-            while (m.hasNext()) {
-                QString l = m.next().captured(1);
-                l.replace(QLatin1String("\\\""), QLatin1String("\""))
-                    .replace(QLatin1String("\\n"), QLatin1String(" "))
-                    .replace(QLatin1String("\\r"), QLatin1String(" "))
-                    .replace(QLatin1String("\\t"), QLatin1String(" "));
-                l.replace(QRegularExpression(QStringLiteral("%\\d")), QStringLiteral("1"));
-                if (!portugues.match(l).hasMatch() || naoFrase.match(l).hasMatch())
-                    continue;
-                ++frases;
-                const QStringList fora = PalavrasForaDoVocabulario(l);
-                if (fora.isEmpty())
-                    continue;
-                faltas << QStringLiteral("%1:%2: \"%3\": %4")
-                              .arg(QDir(raiz).relativeFilePath(caminho))
-                              .arg(n + 1)
-                              .arg(l, fora.join(QLatin1Char(' ')));
-                for (const QString& w : fora)
-                    palavrasFaltando.insert(w);
-            }
-        }
-    }
-    EXPECT_GT(frases, 3000);
-    QStringList todas(palavrasFaltando.begin(), palavrasFaltando.end());
-    todas.sort();
-    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString() << "\nPalavras: "
-                                  << todas.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(TextoGenericoOperador().texto(), Generico);
+    EXPECT_FALSE(TemTextoTecnico(Generico));
 }
 
 } // namespace

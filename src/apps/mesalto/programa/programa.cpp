@@ -3,6 +3,8 @@
 #include "apps/mesalto/programa/programa.h"
 
 #include "controles/foundation/espera_banco.h"
+#include "shell/teclas_da_espera.h"
+#include "controles/foundation/texto_simples.h"
 #include "controles/cards/edit.h"
 #include "controles/cards/pecas_dialogo.h"
 #include "controles/cards/teclado_alfa.h"
@@ -105,6 +107,10 @@ void PrepararPrograma() {
     controles::RegistrarPecasDeDialogoCards();
     // A statement the screen waits for shows the wait sign after a second.
     controles::InstalarSinalDeEsperaDoBanco();
+    // ... and the keys typed meanwhile reach their field before a notice opens.
+    shell::DefinirEntregaDeTeclas(controles::EntregarTeclasDaEspera);
+    // Names from the database show as written, markup and all.
+    controles::InstalarTextoSimplesNosRotulos();
 }
 
 bool ConectarPrograma() {
@@ -116,8 +122,12 @@ bool ConectarPrograma() {
     shell::avisarInicio(QStringLiteral("banco na versão %1").arg(r.versaoFinal));
     // After the upgrade: the installation's key, and the secrets an older
     // program left in the clear sealed with it.
-    if (shell::TDM1* dm = shell::DM1())
-        shell::PrepararSegredos(dm->GetConn());
+    if (shell::TDM1* dm = shell::DM1()) {
+        // an arquivo.ini with the key that could not be made private: said now
+        const QString aviso = shell::PrepararSegredos(dm->GetConn()).Aviso;
+        if (!aviso.isEmpty())
+            shell::ExibirMensagem(aviso);
+    }
     shell::AtivarDB(0);
     return true;
 }
