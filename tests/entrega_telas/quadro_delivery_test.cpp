@@ -893,6 +893,12 @@ TEST_F(QuadroDeliveryTela, LogDeDesempenhoDaAbaDoQuadroEDoPedido) {
     QTest::keyClick(&w, Qt::Key_F12);
     ASSERT_TRUE(w.Frame().AbaDelivery());
     w.Frame().TiqueDoQuadro();
+    // the tick reads on its own thread: its entry lands when the reading comes back
+    QElapsedTimer lendo;
+    lendo.start();
+    while (q->LendoQuadro() && lendo.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(q->LendoQuadro());
     clicar(*q, cqPreparo, E(casaAtrasada));
     arrastar(*q, cqPreparo, E(casaAtrasada), cqProntos);
     ASSERT_EQ(etapa(casaAtrasada), "PRONTO");
