@@ -1185,14 +1185,14 @@ TEST_F(QuadroComAcoes, LeituraPeriodicaNoTrabalhadorNaoPrendeATela) {
     ASSERT_TRUE(dm->QMesas.Locate(QStringLiteral("codmesa"), 1));
     EXPECT_NE(dm->QMesas.FieldByName(QStringLiteral("nome")).AsString(), QStringLiteral("VARANDA"));
     segura->executar(QStringLiteral("rollback"));
-    QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mapa->Leitor()->Lendo(); }, 5000));
     ASSERT_TRUE(dm->QMesas.Locate(QStringLiteral("codmesa"), 1));
     EXPECT_EQ(dm->QMesas.FieldByName(QStringLiteral("nome")).AsString(), QStringLiteral("VARANDA"));
     EXPECT_FALSE(mapa->SemDados());
     // An unchanged board: the answer moves only the times on.
     const int semMudanca = mapa->TiquesSemMudanca();
     paginas.RecarregarMapa(false);
-    QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mapa->Leitor()->Lendo(); }, 5000));
     EXPECT_EQ(mapa->TiquesSemMudanca(), semMudanca + 1);
 
     // The server drops every session of the board's database and admits none.
@@ -1206,7 +1206,7 @@ TEST_F(QuadroComAcoes, LeituraPeriodicaNoTrabalhadorNaoPrendeATela) {
     const int mesas = mapa->ListaMesas()->Quantidade();
     const int naTela = w->CodMesaNaTela(); // the test's Locate moved the cursor: whichever it shows
     ASSERT_GT(naTela, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(mapa->SemDados(), 15000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mapa->SemDados(); }, 15000));
     EXPECT_TRUE(mapa->SemConexao());
     EXPECT_TRUE(mapa->Desatualizado());
     EXPECT_EQ(mapa->ListaMesas()->Quantidade(), mesas);
@@ -1220,7 +1220,7 @@ TEST_F(QuadroComAcoes, LeituraPeriodicaNoTrabalhadorNaoPrendeATela) {
     decorrido.restart();
     paginas.RecarregarMapa(true);
     EXPECT_LT(decorrido.elapsed(), 1000);
-    QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo(), 15000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mapa->Leitor()->Lendo(); }, 15000));
     EXPECT_TRUE(mapa->SemConexao());
     EXPECT_NE(mapa->BotaoFiltro(mesa::TFiltroMesasV2::fmTodas)->text(), QStringLiteral("Todas  0"));
     const QStringList aviso = w->UltimoAviso().split(QLatin1Char('\n'));
@@ -1236,7 +1236,7 @@ TEST_F(QuadroComAcoes, LeituraPeriodicaNoTrabalhadorNaoPrendeATela) {
     servidor.executar(QStringLiteral("alter database \"%1\" allow_connections true").arg(base));
     for (int i = 0; i < 3 && mapa->SemDados(); ++i) {
         paginas.RecarregarMapa(false);
-        QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo(), 15000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !mapa->Leitor()->Lendo(); }, 15000));
     }
     EXPECT_FALSE(mapa->SemDados());
     EXPECT_GT(mapa->ListaMesas()->Quantidade(), 0);
@@ -1267,7 +1267,7 @@ TEST_F(QuadroComAcoes, TravamentoDoServidorMantemOUltimoQuadroEOPrimeiroOlharDep
     auto& paginas = static_cast<mesa::IPaginasPrincipalV2&>(quadro);
     const auto ler = [&](bool forcado) {
         paginas.RecarregarMapa(forcado);
-        QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo(), 20000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !mapa->Leitor()->Lendo(); }, 20000));
     };
     // The figures the board shows, and those the database holds now.
     const auto figuras = [&] {
@@ -1295,7 +1295,7 @@ TEST_F(QuadroComAcoes, TravamentoDoServidorMantemOUltimoQuadroEOPrimeiroOlharDep
                            .unicoValor()
                            .toInt();
     quadro.IrParaMesa(naTela);
-    QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mapa->Leitor()->Lendo(); }, 20000));
     ASSERT_EQ(mapa->CodMesaNaTela(), naTela);
     EXPECT_TRUE(mapa->BuscaProduto()->isEnabled());
     quadro.activateWindow();
@@ -1354,7 +1354,7 @@ TEST_F(QuadroComAcoes, LeituraPeriodicaAplicaOQueOTrabalhadorLeu) {
     ASSERT_EQ(w->CodMesaNaTela(), 3);
     // A former test's lost server is behind us (the bar shows nothing else meanwhile).
     shell::TMonitorConexao::Instancia().Verificar();
-    QTRY_VERIFY_WITH_TIMEOUT(!shell::TMonitorConexao::Instancia().SemConexao(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shell::TMonitorConexao::Instancia().SemConexao(); }, 10000));
     ASSERT_FALSE(shell::TMonitorConexao::Instancia().SemConexao());
     // The status bar's till, read on the connection the hooks are given.
     std::atomic<int> caixasLidos{0};
@@ -1386,7 +1386,7 @@ TEST_F(QuadroComAcoes, LeituraPeriodicaAplicaOQueOTrabalhadorLeu) {
     const int cargas = mapa->CargasDoConsumo();
     const qint64 comandos = conn().contadorComandos();
     paginas.RecarregarMapa(false);
-    QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mapa->Leitor()->Lendo(); }, 5000));
     EXPECT_EQ(conn().contadorComandos(), comandos);
     EXPECT_EQ(mapa->CargasDoConsumo(), cargas + 1);
     EXPECT_EQ(w->CodMesaNaTela(), 3);
@@ -1409,7 +1409,7 @@ TEST_F(QuadroComAcoes, LeituraPeriodicaAplicaOQueOTrabalhadorLeu) {
     // Nothing changed: only the times move on, no consumption nor till read.
     const int semMudanca = mapa->TiquesSemMudanca();
     paginas.RecarregarMapa(false);
-    QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mapa->Leitor()->Lendo(); }, 5000));
     EXPECT_EQ(mapa->TiquesSemMudanca(), semMudanca + 1);
     EXPECT_EQ(mapa->CargasDoConsumo(), cargas + 1);
     EXPECT_EQ(caixasLidos, 1);
@@ -1417,7 +1417,7 @@ TEST_F(QuadroComAcoes, LeituraPeriodicaAplicaOQueOTrabalhadorLeu) {
 
     // The bar asked again (the till screen closed): read by the worker too.
     paginas.AtualizarBarraStatus();
-    QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mapa->Leitor()->Lendo(); }, 5000));
     EXPECT_EQ(caixasLidos, 2);
     EXPECT_EQ(conn().contadorComandos(), comandos);
     EXPECT_FALSE(naConexaoDaTela);
@@ -1433,7 +1433,7 @@ TEST_F(QuadroComAcoes, LeituraPeriodicaAplicaOQueOTrabalhadorLeu) {
     EXPECT_FALSE(w->TemConsumo()) << "the former table's lines are not shown under this one";
     EXPECT_TRUE(mapa->Leitor()->Lendo());
     outra->executar(QStringLiteral("rollback"));
-    QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mapa->Leitor()->Lendo(); }, 5000));
     EXPECT_EQ(conn().contadorComandos(), comandos);
     ASSERT_TRUE(w->TemConsumo());
     EXPECT_EQ(dm->QItens.RecordCount(), 2);
@@ -1476,7 +1476,7 @@ TEST_F(QuadroComAcoes, RecargaForcadaComBloqueioNaoPrendeATela) {
     ASSERT_TRUE(dm->QItens.Locate(QStringLiteral("sequencia"), 101));
     EXPECT_NE(dm->QItens.FieldByName(QStringLiteral("cliente")).AsString(), QStringLiteral("RITA"));
     segura->executar(QStringLiteral("rollback"));
-    QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo() && !mapa->RecargaPendente(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mapa->Leitor()->Lendo() && !mapa->RecargaPendente(); }, 5000));
     EXPECT_FALSE(mapa->SemDados());
     EXPECT_EQ(w->CodMesaNaTela(), 3);
     ASSERT_TRUE(dm->QItens.Locate(QStringLiteral("sequencia"), 101));
@@ -1495,7 +1495,7 @@ TEST_F(QuadroComAcoes, RecargaForcadaComBloqueioNaoPrendeATela) {
     QTest::qWait(100);
     EXPECT_TRUE(mapa->Leitor()->Lendo());
     segura->executar(QStringLiteral("rollback"));
-    QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mapa->Leitor()->Lendo(); }, 5000));
     EXPECT_EQ(w->CodMesaNaTela(), 4);
     EXPECT_EQ(mapa->BuscaMesa()->text(), QString());
     EXPECT_GE(mapa->ListaMesas()->IndiceDeChave(QStringLiteral("4")), 0);
@@ -1520,15 +1520,22 @@ TEST_F(QuadroComAcoes, FecharATelaComLeituraPresaFechaASessaoDoTrabalhador) {
     segura->executar(QStringLiteral("begin"));
     segura->executar(QStringLiteral("lock table vendedor in access exclusive mode"));
     static_cast<mesa::IPaginasPrincipalV2&>(*w).RecarregarMapa(false);
-    QTRY_COMPARE_WITH_TIMEOUT(
-        segura->executar(QStringLiteral("select count(*) from pg_locks where not granted")).unicoValor().toInt(), 1,
-        5000);
+    // the worker's reading waits on the lock (this database's: other tests run beside)
+    const auto esperando = [&] {
+        return segura
+                   ->executar(QStringLiteral(
+                       "select count(*) from pg_locks where not granted and relation = 'vendedor'::regclass"
+                       " and database = (select oid from pg_database where datname = current_database())"))
+                   .unicoValor()
+                   .toInt() >= 1;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(esperando, 5000));
     QElapsedTimer decorrido;
     decorrido.start();
     w.reset();
     EXPECT_LT(decorrido.elapsed(), 5000) << "the lock time-out is 10 s";
     segura->executar(QStringLiteral("rollback"));
-    QTRY_COMPARE_WITH_TIMEOUT(sessoes(), antes + 1, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sessoes() == antes + 1; }, 5000));
 }
 
 // A map with no table to show says why: nothing matches the search, nothing

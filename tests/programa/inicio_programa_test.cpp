@@ -348,8 +348,14 @@ TEST_F(ProgramaMontado, QuadroV2MostraUsuarioServidorEAbreCadaComando) {
     EXPECT_EQ(q->Barra()->ItemDaChave(QStringLiteral("usuario"))->Valor(), nomeAdministrador());
     QApplication::processEvents();
     // The status bar: who is logged in and a server a person reads (the
-    // till's figures come with the board's worker).
-    QTRY_VERIFY_WITH_TIMEOUT(q->Barra()->ItemDaChave(QStringLiteral("abertura"))->Visivel(), 5000);
+    // till's figures come with the board's worker: the segments stand from
+    // the start, so wait for what it fills in).
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !q->Barra()->ItemDaChave(QStringLiteral("abertura"))->Valor().isEmpty() &&
+                   q->Barra()->ItemDaChave(QStringLiteral("servidor"))->Texto() != QStringLiteral("Servidor");
+        },
+        5000));
     EXPECT_EQ(q->Barra()->ItemDaChave(QStringLiteral("usuario"))->Valor(), nomeAdministrador());
     EXPECT_EQ(q->Barra()->ItemDaChave(QStringLiteral("servidor"))->Texto(), QStringLiteral("Servidor localhost"));
     // "Abertura:" names who opened the till, as stored, not who is logged in.
@@ -360,7 +366,7 @@ TEST_F(ProgramaMontado, QuadroV2MostraUsuarioServidorEAbreCadaComando) {
                                 "(select codfuncionario from funcionario where usuario = 'ana') where codcaixa = 1"));
     static_cast<mesa::IPaginasPrincipalV2*>(q)->AtualizarBarraStatus();
     const QString ana = valor(QStringLiteral("select nome from funcionario where usuario = 'ana'")).toString();
-    QTRY_VERIFY_WITH_TIMEOUT(q->Barra()->ItemDaChave(QStringLiteral("abertura"))->Valor() == ana, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q->Barra()->ItemDaChave(QStringLiteral("abertura"))->Valor() == ana; }, 5000));
     EXPECT_EQ(q->Barra()->ItemDaChave(QStringLiteral("abertura"))->Valor(), ana);
     c().executar(QStringLiteral("update caixa set codfuncionarioaberturadia = :f where codcaixa = 1"),
                  {{QStringLiteral("f"), abriu}});
