@@ -30,6 +30,12 @@ namespace {
 
 const QString Quebra = QStringLiteral("\r\n");
 
+// The header's name and address at their display size; what does not fit
+// ends in "…" (the lookup reads one letter more to know).
+QString cortado(const QString& t, int tamanho) {
+    return t.size() > tamanho ? t.left(tamanho - 1).trimmed() + QStringLiteral("…") : t;
+}
+
 QString sqlItens() {
     return QStringLiteral(R"(
 with subs as (
@@ -140,7 +146,7 @@ TRegrasLancamentoEntregaV2::TRegrasLancamentoEntregaV2(TDMEntrega& ADM, mesa::TD
         "coalesce(ofereceracrescimo, false) as ofereceracrescimo, coalesce(eh_fachada, false) as eh_fachada, "
         "coalesce(tem_adicionais, false) as tem_adicionais from produto where codproduto = :codproduto"));
     QCliente.SetSQL(QStringLiteral(
-        "select left(coalesce(razaosocialnome, ''), 70) as nome, "
+        "select left(coalesce(razaosocialnome, ''), 71) as nome, "
         "coalesce(nullif(trim(celular), ''), telefone, '') as fone, "
         "left(coalesce(nullif(ultimoendereco, ''), logradouro, '') "
         "|| case when coalesce(nullif(numeroultimoendereco, ''), numero, '') <> '' "
@@ -148,7 +154,7 @@ TRegrasLancamentoEntregaV2::TRegrasLancamentoEntregaV2(TDMEntrega& ADM, mesa::TD
         "|| case when coalesce(nullif(bairroultimoendereco, ''), bairro, '') <> '' "
         "then ' - ' || coalesce(nullif(bairroultimoendereco, ''), bairro) else '' end "
         "|| case when coalesce(tempoultimoendereco, '') <> '' then ' - ~' || tempoultimoendereco || ' min' else '' end "
-        "|| case when coalesce(pontoreferencia, '') <> '' then ' - ' || pontoreferencia else '' end, 220) as endereco "
+        "|| case when coalesce(pontoreferencia, '') <> '' then ' - ' || pontoreferencia else '' end, 221) as endereco "
         "from cliente where codcliente = :codcliente"));
 }
 
@@ -216,13 +222,13 @@ void TRegrasLancamentoEntregaV2::MostrarCabecalho() {
         QCliente.ParamByName(QStringLiteral("codcliente"), cliente);
         QCliente.Open();
         if (!QCliente.IsEmpty()) {
-            const QString nome = QCliente.FieldByName(QStringLiteral("nome")).AsString();
+            const QString nome = cortado(QCliente.FieldByName(QStringLiteral("nome")).AsString(), 70);
             FConsumidorFinal = nome.trimmed().compare(QLatin1String("Consumidor Final"), Qt::CaseInsensitive) == 0;
             h.RepetirVisivel = !FConsumidorFinal;
             if (h.Cliente.isEmpty())
                 h.Cliente = nome;
             h.Fone = QCliente.FieldByName(QStringLiteral("fone")).AsString();
-            h.Endereco = QCliente.FieldByName(QStringLiteral("endereco")).AsString();
+            h.Endereco = cortado(QCliente.FieldByName(QStringLiteral("endereco")).AsString(), 220);
         }
     }
     FCabecalho = h;

@@ -244,6 +244,30 @@ TEST_F(LancamentoV2, ApagarLevaOsComplementosEDevolveOEstoqueMasNaoEmPedidoFecha
     EXPECT_EQ(estoque(m_batata), 8);
 }
 
+// The header shows the name and the address at their size; a longer one ends in "…".
+TEST_F(LancamentoV2, CabecalhoCortaNomeEEnderecoLongosComReticencias) {
+    const QString nome = QString(QStringLiteral("Maria Aparecida ")).repeated(6).trimmed(); // 95 letters
+    const QString rua = QString(QStringLiteral("Avenida Professor Doutor ")).repeated(4).trimmed();
+    const QString ref = QString(QStringLiteral("Em frente ao posto ")).repeated(6).left(100);
+    conn().executar("update cliente set razaosocialnome = :n, logradouro = :r, pontoreferencia = :p where codcliente = :c",
+                    {{"n", nome}, {"r", rua}, {"p", ref}, {"c", m_cliente}});
+    const int e = m_dm->CriarEntrega(m_cliente, "ENTREGA", false);
+    conn().executar("update entrega set nomecliente = null where codentrega = :e", {{"e", e}});
+    m_regras->Abrir(e);
+    const auto& h = m_regras->Cabecalho();
+    EXPECT_EQ(h.Cliente.size(), 70);
+    EXPECT_TRUE(h.Cliente.endsWith(QStringLiteral("…"))) << h.Cliente.toStdString();
+    EXPECT_TRUE(nome.startsWith(h.Cliente.chopped(1)));
+    EXPECT_LE(h.Endereco.size(), 220);
+    EXPECT_TRUE(h.Endereco.endsWith(QStringLiteral("…"))) << h.Endereco.toStdString();
+    // one that fits is shown whole
+    conn().executar("update cliente set razaosocialnome = 'Ana', pontoreferencia = null where codcliente = :c",
+                    {{"c", m_cliente}});
+    m_regras->Abrir(e);
+    EXPECT_EQ(m_regras->Cabecalho().Cliente, QStringLiteral("Ana"));
+    EXPECT_FALSE(m_regras->Cabecalho().Endereco.endsWith(QStringLiteral("…")));
+}
+
 TEST_F(LancamentoV2, TrocarClienteRefazATaxaSoDaEntrega) {
     const int balcao = m_dm->CriarEntrega(m_dm->CodigoConsumidorFinal(), "BALCAO", false);
     m_regras->Abrir(balcao);
