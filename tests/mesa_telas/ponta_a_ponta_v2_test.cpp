@@ -27,6 +27,7 @@
 #include "mesa_telas/tela_principal_v2.h"
 #include "plataforma/seguranca/senha.h"
 #include "retrato.h"
+#include "shell/dm_conexao.h"
 #include "shell/dialogos.h"
 #include "shell/dm1.h"
 #include "shell/login/login.h"
@@ -123,6 +124,8 @@ protected:
         shell::LimparTelasPrincipais();
         cfg().UsarConexao(nullptr);
         shell::definirPastaPrograma({});
+        // the login's connection module would outlive this test's database
+        shell::LiberarDMConexao();
         Base::TearDown();
     }
     static domain::TcConfiguracaoRestV2& cfg() { return domain::TcConfiguracaoRestV2::ConfiguracaoRestV2(); }

@@ -44,6 +44,7 @@
 #include "pagamento_telas/pagamento_rest_v2_tela.h"
 #include "plataforma/fiscal/esquema.h"
 #include "plataforma/http/servidor_https_teste.h"
+#include "shell/dm_conexao.h"
 #include "shell/dialogos.h"
 #include "shell/dm1.h"
 #include "shell/login/login.h"
@@ -169,6 +170,8 @@ protected:
         shell::GanchosTelasCaixa() = {};
         cfg().UsarConexao(nullptr);
         shell::definirPastaPrograma({});
+        // the login's connection module would outlive this test's database
+        shell::LiberarDMConexao();
         Base::TearDown();
     }
     static domain::TcConfiguracaoRestV2& cfg() {

@@ -1,5 +1,6 @@
 #include "controles/foundation/digitar_texto_touch.h"
 #include "plataforma/seguranca/senha.h"
+#include "shell/dm_conexao.h"
 #include "shell/config_ini.h"
 #include "shell/dialogos.h"
 #include "shell/dm1.h"
@@ -36,6 +37,8 @@ protected:
         LimparTelasPrincipais();
         DefinirTecladoNaTela({});
         definirPastaPrograma({});
+        // the login's connection module would outlive this test's database
+        LiberarDMConexao();
         TesteComBanco::TearDown();
     }
     teste::PastaTemporaria pasta;
