@@ -5,9 +5,7 @@
 // order, papers.
 #include "comandor/servidor_impressao.h"
 #include "impressao/impressores.h"
-#include "shell/programa.h"
-#include "suporte/banco_teste.h"
-#include "suporte/cups_teste.h"
+#include "salao_bench.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -17,30 +15,8 @@ using namespace mesalto::teste;
 
 namespace {
 
-struct Salao {
-    PastaTemporaria pasta;
-    BancoTeste banco;
-    ImpressoraDeRede redeCozinha, redeBar;
-    std::unique_ptr<FilaCups> cozinha, bar;
-
-    Salao() {
-        shell::definirPastaPrograma(pasta.caminho());
-        cozinha = std::make_unique<FilaCups>(nomeFilaUnico("NCOZ"), redeCozinha.porta());
-        bar = std::make_unique<FilaCups>(nomeFilaUnico("NBAR"), redeBar.porta());
-        bd::Conexao& c = banco.conexao();
-        c.executar("INSERT INTO configuracao (codconfiguracao) VALUES (1) ON CONFLICT DO NOTHING");
-        c.executar("INSERT INTO configuracao2 (codconfiguracao) VALUES (1) ON CONFLICT DO NOTHING");
-        c.executar("INSERT INTO impressora (id, nome, impressora) VALUES (1, 'COZINHA', :c), (2, 'BAR', :b)",
-                   {{"c", cozinha->nome()}, {"b", bar->nome()}});
-        c.executar("INSERT INTO produto (codproduto, descricao, tipo) SELECT g, 'PRODUTO ' || g, 'Produto'"
-                   " FROM generate_series(1, 40) g");
-        c.executar("INSERT INTO impressora_produto (impressora_id, codproduto) SELECT 1 + g % 2, g"
-                   " FROM generate_series(1, 40) g");
-        c.executar("INSERT INTO vendedor (codvendedor, nome) VALUES (1, 'GARCOM')");
-        c.executar("INSERT INTO mesa (codmesa, nome, status) SELECT g, g::text, 'ABERTA'"
-                   " FROM generate_series(1, 40) g");
-    }
-    ~Salao() { shell::definirPastaPrograma(QString()); }
+struct Salao : bench::SalaoComDuasImpressoras {
+    Salao() : SalaoComDuasImpressoras("N", 40, 40) {}
 
     // `pedidos` orders of 20 pending items; the first one paid and closed,
     // the second cancelled whole with one printed item's cancellation queued.
@@ -84,7 +60,7 @@ void BM_PassoPorPedido(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         s.preparar(pedidos);
-        const int antesPapeis = int(s.redeCozinha.trabalhos().size() + s.redeBar.trabalhos().size());
+        const int antesPapeis = s.papeis();
         const qint64 antes = c.contadorComandos();
         state.ResumeTiming();
         servidor.ProducaoMesa();
@@ -95,7 +71,7 @@ void BM_PassoPorPedido(benchmark::State& state) {
                         .unicoValor()
                         .toInt();
         s.redeCozinha.esperar(int(s.redeCozinha.trabalhos().size()));
-        papeis = int(s.redeCozinha.trabalhos().size() + s.redeBar.trabalhos().size()) - antesPapeis;
+        papeis = s.papeis() - antesPapeis;
         state.ResumeTiming();
     }
     state.counters["pedidos"] = pedidos;

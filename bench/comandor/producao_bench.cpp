@@ -9,9 +9,7 @@
 #include "comandor/servidor_impressao.h"
 #include "impressao/consultas.h"
 #include "impressao/impressores.h"
-#include "shell/programa.h"
-#include "suporte/banco_teste.h"
-#include "suporte/cups_teste.h"
+#include "salao_bench.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -24,28 +22,9 @@ namespace {
 
 constexpr int PedidoGrande = 30000;
 
-struct Noite {
-    PastaTemporaria pasta;
-    BancoTeste banco;
-    ImpressoraDeRede redeCozinha, redeBar;
-    std::unique_ptr<FilaCups> cozinha, bar;
-
-    Noite() {
-        shell::definirPastaPrograma(pasta.caminho());
-        cozinha = std::make_unique<FilaCups>(nomeFilaUnico("PCOZ"), redeCozinha.porta());
-        bar = std::make_unique<FilaCups>(nomeFilaUnico("PBAR"), redeBar.porta());
+struct Noite : bench::SalaoComDuasImpressoras {
+    Noite() : SalaoComDuasImpressoras("P", 200, 101) {
         bd::Conexao& c = banco.conexao();
-        c.executar("INSERT INTO configuracao (codconfiguracao) VALUES (1) ON CONFLICT DO NOTHING");
-        c.executar("INSERT INTO configuracao2 (codconfiguracao) VALUES (1) ON CONFLICT DO NOTHING");
-        c.executar("INSERT INTO impressora (id, nome, impressora) VALUES (1, 'COZINHA', :c), (2, 'BAR', :b)",
-                   {{"c", cozinha->nome()}, {"b", bar->nome()}});
-        c.executar("INSERT INTO produto (codproduto, descricao, tipo) SELECT g, 'PRODUTO ' || g, 'Produto'"
-                   " FROM generate_series(1, 200) g");
-        c.executar("INSERT INTO impressora_produto (impressora_id, codproduto) SELECT 1 + g % 2, g"
-                   " FROM generate_series(1, 200) g");
-        c.executar("INSERT INTO vendedor (codvendedor, nome) VALUES (1, 'GARCOM')");
-        c.executar("INSERT INTO mesa (codmesa, nome, status) SELECT g, g::text, 'ABERTA'"
-                   " FROM generate_series(1, 101) g");
         // 100 tables of 50 items, and the big order on table 101
         c.executar("INSERT INTO pedido (codpedido, codmesa, dataemisao) SELECT 20000 + g, g, current_date"
                    " FROM generate_series(1, 100) g");
@@ -61,7 +40,6 @@ struct Noite {
         for (const char* t : {"produtopedido", "pedido", "mesa", "produto", "impressora_produto"})
             c.executar(QStringLiteral("ANALYZE ") + QString::fromLatin1(t));
     }
-    ~Noite() { shell::definirPastaPrograma(QString()); }
 
     // The 5,000 items of the pass pending again, their papers forgotten.
     void reabrirPasso() {
@@ -132,7 +110,7 @@ void BM_Passo5000Itens100Pedidos(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         n.reabrirPasso();
-        const int antesPapeis = int(n.redeCozinha.trabalhos().size() + n.redeBar.trabalhos().size());
+        const int antesPapeis = n.papeis();
         const double antesMs = tempoAtivoMs(*c);
         const qint64 antes = c->contadorComandos();
         state.ResumeTiming();
@@ -145,7 +123,7 @@ void BM_Passo5000Itens100Pedidos(benchmark::State& state) {
                                   .unicoValor()
                                   .toInt();
         n.redeCozinha.esperar(int(n.redeCozinha.trabalhos().size()));
-        papeis = int(n.redeCozinha.trabalhos().size() + n.redeBar.trabalhos().size()) - antesPapeis;
+        papeis = n.papeis() - antesPapeis;
         if (pendentes != 0)
             state.SkipWithError("itens ficaram pendentes");
         state.ResumeTiming();
