@@ -96,17 +96,22 @@ ResultadoEnvio EnviarPdf(const QString& fila, const QByteArray& pdf, int copias,
             return r;
         }
     }
-    QTemporaryFile arq;
-    if (!arq.open() || arq.write(pdf) != pdf.size() || !arq.flush()) {
-        r.erro = QStringLiteral("nao foi possivel gravar o arquivo temporario de impressao.");
-        return r;
-    }
     const QByteArray nomeFila = fila.toUtf8();
-    cups_option_t* opcoes = nullptr;
-    int nOpcoes = cupsAddOption("copies", QByteArray::number(std::max(1, copias)).constData(), 0, &opcoes);
-    const int id = cupsPrintFile(nomeFila.constData(), QFile::encodeName(arq.fileName()).constData(),
-                                 titulo.toUtf8().constData(), nOpcoes, opcoes);
-    cupsFreeOptions(nOpcoes, opcoes);
+    int id = 0;
+    {
+        // Gone once CUPS has read it, before the wait on the printer: a
+        // program killed while it waits leaves no file behind.
+        QTemporaryFile arq;
+        if (!arq.open() || arq.write(pdf) != pdf.size() || !arq.flush()) {
+            r.erro = QStringLiteral("nao foi possivel gravar o arquivo temporario de impressao.");
+            return r;
+        }
+        cups_option_t* opcoes = nullptr;
+        int nOpcoes = cupsAddOption("copies", QByteArray::number(std::max(1, copias)).constData(), 0, &opcoes);
+        id = cupsPrintFile(nomeFila.constData(), QFile::encodeName(arq.fileName()).constData(),
+                           titulo.toUtf8().constData(), nOpcoes, opcoes);
+        cupsFreeOptions(nOpcoes, opcoes);
+    }
     if (id <= 0) {
         r.erro = QString::fromUtf8(cupsLastErrorString());
         r.erroDeFora = true;

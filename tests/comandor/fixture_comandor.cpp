@@ -202,6 +202,9 @@ std::unique_ptr<QProcess> ComandorTeste::iniciarComandor(PastaTemporaria& estaca
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     // another workstation: its own single-instance lock
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), estacao.arquivo(QStringLiteral("run")));
+    // and its own temporary folder, so a test sees what it leaves there
+    QDir().mkpath(estacao.arquivo(QStringLiteral("tmp")));
+    env.insert(QStringLiteral("TMPDIR"), estacao.arquivo(QStringLiteral("tmp")));
     proc->setProcessEnvironment(env);
     proc->setProcessChannelMode(QProcess::MergedChannels);
     proc->start(exe, {});

@@ -7,6 +7,7 @@
 #include "nuvem/atualizacao_banco.h"
 #include "nuvem/passos.h"
 
+#include <QDir>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -194,8 +195,11 @@ TEST_P(ComandorMorto, NoMeioDoPasseNaoImprimeDeNovoAoVoltar) {
     PastaTemporaria estacao;
     auto programa = iniciarComandor(estacao, banco().parametros(), 200);
     ASSERT_TRUE(lenta.esperarConexao(1, 30000)) << programa->readAll().toStdString();
+    QThread::msleep(300); // the printer still holds the paper
     programa->kill();
     ASSERT_TRUE(programa->waitForFinished(5000));
+    // the paper's file went with the send, not with the wait on the printer
+    EXPECT_EQ(QDir(estacao.arquivo(QStringLiteral("tmp"))).entryList(QDir::Files), QStringList{});
     lenta.segurar(0);
     // its claims have run out by the time it is started again
     conn().executar("UPDATE impressao_reserva SET ate = localtimestamp - interval '1 second'");
