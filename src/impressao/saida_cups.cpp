@@ -103,7 +103,7 @@ ResultadoEnvio EnviarPdf(const QString& fila, const QByteArray& pdf, int copias,
         // program killed while it waits leaves no file behind.
         QTemporaryFile arq;
         if (!arq.open() || arq.write(pdf) != pdf.size() || !arq.flush()) {
-            r.erro = QStringLiteral("nao foi possivel gravar o arquivo temporario de impressao.");
+            r.erro = QStringLiteral("não foi possível gravar o arquivo temporário de impressão.");
             return r;
         }
         cups_option_t* opcoes = nullptr;
