@@ -44,6 +44,12 @@ TFComandor::TFComandor(TServidorImpressao& servidor, QWidget* pai)
     lay->addLayout(painel);
     m_status = new QLabel(servidor.Status());
     lay->addWidget(m_status);
+    // the latest papers a printer lost, newest first
+    m_avisos = new QLabel;
+    m_avisos->setWordWrap(true);
+    m_avisos->setObjectName(QStringLiteral("avisosComandor"));
+    m_avisos->setVisible(false);
+    lay->addWidget(m_avisos);
     auto* grade = new QTableWidget(0, 10);
     grade->setHorizontalHeaderLabels(
         {QStringLiteral("Mesa"), QStringLiteral("Código"), QStringLiteral("Descrição"),
@@ -76,6 +82,12 @@ TFComandor::TFComandor(TServidorImpressao& servidor, QWidget* pai)
     };
     dica(servidor.Status());
     connect(&servidor, &TServidorImpressao::statusMudou, this, dica);
+    connect(&servidor, &TServidorImpressao::papelPerdido, this, [this](const QString& texto) {
+        m_avisos->setText(m_servidor.Avisos().mid(0, 5).join(u'\n'));
+        m_avisos->setVisible(true);
+        if (QSystemTrayIcon::supportsMessages())
+            m_bandeja->showMessage(TituloComandor(), texto, QSystemTrayIcon::Warning);
+    });
     m_bandeja->show();
 }
 

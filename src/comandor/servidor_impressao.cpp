@@ -23,6 +23,25 @@ namespace mesalto::comandor {
 
 namespace {
 
+// A pass's papers wait on no printer: each is left at CUPS once CUPS took it,
+// so one printer's slow or stuck jobs never hold another printer's papers;
+// later passes settle them. Opened once, also by a pass inside another.
+class SemEsperar {
+public:
+    explicit SemEsperar(impressao::TImpressoresRestV3& u) : m_u(u), m_abriu(!u.LoteAberto()) {
+        if (m_abriu)
+            m_u.IniciarLote();
+    }
+    ~SemEsperar() {
+        if (m_abriu)
+            m_u.EncerrarLote();
+    }
+
+private:
+    impressao::TImpressoresRestV3& m_u;
+    bool m_abriu;
+};
+
 void registrar(const QString& tag, const QString& mensagem) {
     try {
         shell::GravarLog(tag, mensagem);
@@ -87,6 +106,24 @@ template <typename F> void TServidorImpressao::comReserva(const QString& tabela,
         }
     } liberar{c, tabela, documento, m_dono};
     f();
+}
+
+void TServidorImpressao::contarPerdidos(const QList<impressao::papeis::PapelPerdido>& perdidos) {
+    for (const impressao::papeis::PapelPerdido& p : perdidos) {
+        QString texto;
+        try {
+            texto = impressao::papeis::AvisoPapelPerdido(con(), p);
+        } catch (const std::exception&) {
+            texto = QStringLiteral("A impressora %1 não imprimiu um papel. O papel volta para a fila e sai assim que "
+                                   "ela voltar.")
+                        .arg(p.impressora);
+        }
+        const QString quando = Relogio::agora().toString(QStringLiteral("hh:mm:ss"));
+        m_avisos.prepend(quando + QStringLiteral(" ") + texto);
+        while (m_avisos.size() > MaximoAvisos)
+            m_avisos.removeLast();
+        emit papelPerdido(texto);
+    }
 }
 
 void TServidorImpressao::perdeuConexao(const QString& erro) {
@@ -182,6 +219,7 @@ void TServidorImpressao::RecarregaConfiguracao() {
 }
 
 void TServidorImpressao::Entregas() {
+    const SemEsperar semEsperar(m_unidade);
     bd::Conexao& c = con();
     const bd::Resultado lista = c.executar(sql::QListaEntrega);
     for (int l = 0; l < lista.linhas() && m_conectado; ++l) {
@@ -197,8 +235,9 @@ void TServidorImpressao::Entregas() {
                 bool ok = true;
                 if (!fichaApp) {
                     // the order guide goes out once per run of the delivery,
-                    // not again while a production printer is down; a guide
-                    // its queue refused keeps the rows for a later pass
+                    // not again while a production printer is down; the rows
+                    // wait until CUPS completed it (one its queue refused, or
+                    // CUPS ended without printing, prints on a later pass)
                     const bool guia = impressao::ImprimirGuiaEntregaUmaVez(m_unidade, c, pendente);
                     ok = impressao::ImprimirGuiaProducao(m_unidade, cod, false, false, false) && guia;
                 } else {
@@ -213,6 +252,7 @@ void TServidorImpressao::Entregas() {
 }
 
 void TServidorImpressao::ContaMesa() {
+    const SemEsperar semEsperar(m_unidade);
     m_unidade.CriaDM();
     bd::Conexao& c = con();
     const bd::Resultado lista = c.executar(sql::QListaConta, {{"hoje", Relogio::hoje()}});
@@ -259,6 +299,7 @@ void TServidorImpressao::ContaMesa() {
 void TServidorImpressao::TransferenciaMesa() {
     if (!m_transferencia)
         return;
+    const SemEsperar semEsperar(m_unidade);
     bd::Conexao& c = con();
     const bd::Resultado lista = c.executar(sql::QListaTransferenciaMesa);
     for (int l = 0; l < lista.linhas() && m_conectado; ++l) {
@@ -277,57 +318,20 @@ void TServidorImpressao::TransferenciaMesa() {
 }
 
 void TServidorImpressao::ProducaoMesa() {
-    // Every order's papers go to CUPS first, none waiting for another's job;
-    // then the pass waits for CUPS once and settles each order from what its
-    // papers became, as a later pass would. The papers are written down
-    // before they leave, so a program killed in between prints nothing twice.
-    QList<int> enviados;
-    m_unidade.IniciarLote();
-    struct Encerrar {
-        impressao::TImpressoresRestV3& u;
-        ~Encerrar() { u.EncerrarLote(); }
-    } encerrar{m_unidade};
+    // Every order's papers go to CUPS without waiting for any job: an order
+    // whose papers CUPS still prints is settled by a later pass from what
+    // they became. The papers are written down before they leave, so a
+    // program killed in between prints nothing twice.
+    const SemEsperar semEsperar(m_unidade);
     m_unidade.CriaDM();
     bd::Conexao& c = con();
     const bd::Resultado lista = c.executar(sql::QListaImpressaoV3);
     for (int l = 0; l < lista.linhas() && m_conectado; ++l) {
         const int cod = lista.valor(l, QStringLiteral("codpedido")).toInt();
         armadilha(QStringLiteral("ImpressaoV3.ProducaoMesa.Pedido") + QString::number(cod), [&] {
-            comReserva(QStringLiteral("produtopedido"), cod, [&] {
-                const int antes = m_unidade.TrabalhosNoLote();
-                m_unidade.GuiaProducaoMesa(cod);
-                if (m_unidade.TrabalhosNoLote() > antes)
-                    enviados << cod;
-            });
+            comReserva(QStringLiteral("produtopedido"), cod, [&] { m_unidade.GuiaProducaoMesa(cod); });
         });
     }
-    const QList<impressao::TrabalhoCups> trabalhos = m_unidade.EncerrarLote();
-    if (trabalhos.isEmpty())
-        return;
-    impressao::EsperarTrabalhos(trabalhos, m_unidade.opcoes().esperaTrabalhoMs);
-    if (!m_conectado || enviados.isEmpty())
-        return;
-    // The pass's orders settled together under their claims: a few
-    // statements for the whole pass, not a claim and a settling per order.
-    // An order another program claimed meanwhile is left to it.
-    armadilha(QStringLiteral("ImpressaoV3.ProducaoMesa.Acerto"), [&] {
-        const QString tabela = QStringLiteral("produtopedido");
-        const QList<int> tomados = impressao::reservas::TomarVarios(c, tabela, enviados, m_dono, m_prazoReservaMs);
-        struct Liberar {
-            bd::Conexao& c;
-            const QString& tabela;
-            const QList<int>& documentos;
-            const QString& dono;
-            ~Liberar() {
-                try {
-                    impressao::reservas::LiberarVarios(c, tabela, documentos, dono);
-                } catch (...) {
-                    // the claims run out by themselves
-                }
-            }
-        } liberar{c, tabela, tomados, m_dono};
-        m_unidade.AcertarProducaoMesaV3(tomados);
-    });
 }
 
 void TServidorImpressao::Tick() {
@@ -345,6 +349,13 @@ void TServidorImpressao::Tick() {
     } religar{m_timer};
     if (!m_conectado && !reconectar())
         return;
+    impressao::papeis::ColetorPerdidos perdidos;
+    struct Contar {
+        TServidorImpressao& s;
+        impressao::papeis::ColetorPerdidos& p;
+        ~Contar() { s.contarPerdidos(p.retirar()); }
+    } contar{*this, perdidos};
+    const SemEsperar semEsperar(m_unidade);
     const std::pair<const char*, void (TServidorImpressao::*)()> passos[] = {
         {"RecarregaConfiguracao", &TServidorImpressao::RecarregaConfiguracao},
         {"Entregas", &TServidorImpressao::Entregas},

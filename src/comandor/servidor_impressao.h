@@ -15,15 +15,23 @@
 // keeps the taker from printing again what the other one printed, also while
 // that one is still marking it.
 //
+// No pass waits on a printer: a paper is left at CUPS once CUPS took it and
+// its rows are marked by a later pass once CUPS completed it; one CUPS ends
+// otherwise (its job aborted after the printer failed, or cancelled) goes
+// back to the queue and prints again, and the window says which printer
+// lost what (papelPerdido, Avisos) besides the error log.
+//
 // When the database goes away (or is not up at start) the passes stop, the
 // server says so in its status and log and tries again with a growing pause
 // (1 s doubling up to 15 s) on later ticks, never blocking the program; the
 // queue prints once the database is back.
+#include "impressao/papel_perdido.h"
 #include "plataforma/bd/conexao.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 
@@ -71,10 +79,15 @@ public:
     QTimer& Timer1() { return m_timer; }
     const QString& Status() const { return m_status; }
     const QDateTime& UltimoTick() const { return m_ultimoTick; }
+    // The latest papers lost at a printer, newest first, each with its time
+    // ("21:14:03 A impressora BAR não imprimiu ...").
+    const QStringList& Avisos() const { return m_avisos; }
 
 signals:
     void statusMudou(const QString& texto);
     void tickIniciado(const QDateTime& momento);
+    // A paper CUPS ended without printing it: which printer lost what.
+    void papelPerdido(const QString& texto);
 
 private:
     bd::Conexao& con() { return m_conexao(); }
@@ -82,6 +95,7 @@ private:
     template <typename F> void armadilha(const QString& tag, F&& f);
     template <typename F> void comReserva(const QString& tabela, int documento, F&& f);
     void perdeuConexao(const QString& erro);
+    void contarPerdidos(const QList<impressao::papeis::PapelPerdido>& perdidos);
     bool reconectar();
 
     std::function<bd::Conexao&()> m_conexao;
@@ -91,6 +105,8 @@ private:
     bool m_transferencia = false;
     bool m_informaDataFicha = false;
     QString m_status;
+    static constexpr int MaximoAvisos = 20;
+    QStringList m_avisos;
     QDateTime m_ultimoTick;
     QString m_dono; // this server in the claims
     int m_prazoReservaMs = 120000;

@@ -33,15 +33,23 @@ EntregaPendente LerEntregaPendente(bd::Conexao& c, int codEntrega) {
     return p;
 }
 
-bool ImprimirGuiaEntregaUmaVez(TImpressoresRestV3& u, bd::Conexao& c, const EntregaPendente& p) {
+TImpressoresRestV3::ResultadoPapel ImprimirGuiaEntregaDaFila(TImpressoresRestV3& u, bd::Conexao& c,
+                                                              const EntregaPendente& p) {
+    using Resultado = TImpressoresRestV3::ResultadoPapel;
     RegistroPapel guia = p.papel(QStringLiteral("GUIA"));
-    // printed, or still at CUPS (a later pass settles it)
+    if (papeis::Impresso(p.feitos, guia, 0))
+        return Resultado::Impresso;
+    // still at CUPS: a later pass settles it, never sends it again
     if (papeis::Fora(p.feitos, guia, 0))
-        return true;
+        return Resultado::Fora;
     entrega_p::PapelDoPasso passo(c, std::move(guia),
                                   QStringLiteral("GuiaEntrega.Entrega") + QString::number(p.codEntrega));
     entrega_p::imprimirGuiaEntrega(u, p.codEntrega, &passo);
     return passo.concluir();
+}
+
+bool ImprimirGuiaEntregaUmaVez(TImpressoresRestV3& u, bd::Conexao& c, const EntregaPendente& p) {
+    return ImprimirGuiaEntregaDaFila(u, c, p) == TImpressoresRestV3::ResultadoPapel::Impresso;
 }
 
 } // namespace mesalto::impressao

@@ -4,11 +4,10 @@
 // printed of them first, then the rows (papeis::LerPendentes), so rows
 // another program marks meanwhile read as printed, never as pending without
 // their papers.
+#include "impressao/impressores.h"
 #include "impressao/registro_papeis.h"
 
 namespace mesalto::impressao {
-
-class TImpressoresRestV3;
 
 struct EntregaPendente {
     int codEntrega = 0;
@@ -29,9 +28,13 @@ EntregaPendente LerEntregaPendente(bd::Conexao& c, int codEntrega);
 // unless the papers read with the rows say it printed or is still at CUPS, so
 // a retry after a production failure, another program taking the delivery
 // over, or a program killed mid-pass and started again does not print it
-// again. True when the guide is out (printed, at CUPS, or nothing to print);
-// false when its queue refused it: it prints on a later run, and the rows
-// are not to be marked before it did.
+// again. Impresso when CUPS completed it (or there was nothing to print);
+// Fora while CUPS still has it (a later run settles it: printed, or printed
+// again if CUPS ended it otherwise); Falhou when its queue refused it: it
+// prints on a later run. The rows are not to be marked before it printed.
+TImpressoresRestV3::ResultadoPapel ImprimirGuiaEntregaDaFila(TImpressoresRestV3& u, bd::Conexao& c,
+                                                              const EntregaPendente& p);
+// Whether ImprimirGuiaEntregaDaFila found the guide printed.
 bool ImprimirGuiaEntregaUmaVez(TImpressoresRestV3& u, bd::Conexao& c, const EntregaPendente& p);
 
 } // namespace mesalto::impressao

@@ -74,7 +74,7 @@ void TImpressoresRestV3::ImprimirEtiquetasEntrega(int codEntrega) {
         return;
     try {
         ImprimirPapel(p.relatorio, m_dmEtiqueta->visualizar && !m_opcoes.semPrevia, destino, p.copias,
-                      m_opcoes.esperaTrabalhoMs,
+                      EsperaDoEnvio(),
                       QStringLiteral("as etiquetas da entrega %1").arg(codEntrega));
     } catch (const std::exception& e) {
         log(QStringLiteral("ImpressaoV3.FALHA.Etiqueta.Entrega") + QString::number(codEntrega),

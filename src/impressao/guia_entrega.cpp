@@ -127,19 +127,21 @@ void PapelDoPasso::enviado(const QString& fila, int trabalho, bool concluido) {
     m_concluido = concluido;
 }
 
-bool PapelDoPasso::concluir() {
+TImpressoresRestV3::ResultadoPapel PapelDoPasso::concluir() {
+    using Resultado = TImpressoresRestV3::ResultadoPapel;
     if (m_trabalho > 0) {
         papeis::Concluir(m_conexao, m_titulo, m_trabalho, m_concluido);
-        return true;
+        // a job CUPS still prints may yet end without printing: not printed before it completed
+        return m_concluido ? Resultado::Impresso : Resultado::Fora;
     }
     if (!m_tentou) {
         papeis::MarcarImpresso(m_conexao, m_registro, 0);
-        return true;
+        return Resultado::Impresso;
     }
     // every send refused (a stopped queue) or the rows changed: forgotten, so
     // the next run of the delivery prints it
     papeis::Concluir(m_conexao, m_titulo, 0, false);
-    return false;
+    return Resultado::Falhou;
 }
 
 bool imprimirPapel(const TImpressoresRestV3& u, const TDMImpressoesRestV3& dm,
@@ -155,7 +157,7 @@ bool imprimirPapel(const TImpressoresRestV3& u, const TDMImpressoesRestV3& dm,
         const QString titulo = passo ? passo->antesDeEnviar(fila) : contexto;
         if (titulo.isEmpty())
             return false;
-        const ResultadoEnvio r = EnviarPdf(fila, pdf, 1, titulo, u.opcoes().esperaTrabalhoMs);
+        const ResultadoEnvio r = EnviarPdf(fila, pdf, 1, titulo, u.EsperaDoEnvio());
         if (r.ok) {
             if (passo)
                 passo->enviado(fila, r.trabalho, r.concluido);

@@ -55,10 +55,11 @@ public:
     // state meanwhile.
     QString antesDeEnviar(const QString& fila);
     void enviado(const QString& fila, int trabalho, bool concluido);
-    // After the step: true when it is out as its last job, or printed at once
-    // when no job was to leave (nothing to print, a preview); false, the
-    // paper forgotten so a later run prints it, when every send was refused.
-    bool concluir();
+    // After the step: Impresso when its last job completed, or at once when
+    // no job was to leave (nothing to print, a preview); Fora while CUPS
+    // still prints it (a later run settles it); Falhou, the paper forgotten
+    // so a later run prints it, when every send was refused.
+    TImpressoresRestV3::ResultadoPapel concluir();
 
 private:
     bd::Conexao& m_conexao;

@@ -5,9 +5,13 @@
 // connection (made from the program's parameters) and its own print unit,
 // which asks nothing (the questions the settings ask are asked before, on
 // the GUI thread, by a close that then prints there). Orders print in the
-// order given, each from the delivery queue (entrega_fila.h): what this
-// workstation could not print the print server prints, and the operator is
-// told which printer did not print.
+// order given, each from the delivery queue (entrega_fila.h), no paper
+// waiting on a printer: the thread follows the papers CUPS still prints and
+// marks an order's lines once CUPS completed them all. What this workstation
+// could not print (a queue that refused it, a job CUPS aborted or cancelled)
+// the print server prints, and the operator is told which printer did not
+// print.
+#include "impressao/entrega_fila.h"
 #include "impressao/impressores.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/nucleo/gancho.h"
@@ -32,10 +36,15 @@ public:
 
     // Queues the order's papers; returns at once.
     void ImprimirEntrega(int codEntrega, bool alteracao);
-    // Orders given and not printed yet.
+    // Follows the papers of a run printed elsewhere (on the GUI thread) that
+    // CUPS still prints, as the thread follows its own.
+    void Acompanhar(int codEntrega, const ResultadoEntregaFila& r);
+    // Orders given and not sent yet.
     int Pendentes() const;
-    // Waits until every order given was printed (false at the deadline).
+    // Waits until every order given was sent (false at the deadline).
     bool Esperar(int ms) const;
+    // Orders whose papers CUPS still prints, followed by the thread.
+    int Acompanhados() const;
 
     struct Impl;
 

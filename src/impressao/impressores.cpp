@@ -250,17 +250,17 @@ TImpressoresRestV3::ResultadoPapel TImpressoresRestV3::imprimir(relatorio::Relat
         // by another program): this paper is not to go; a later pass reads it again
         if (registro && !papeis::Anotar(m_fonte(), *registro, impressoraId, impressora, titulo))
             return ResultadoPapel::Falhou;
-        const ResultadoEnvio r = EnviarPdf(impressora, pdf, 1, titulo, m_lote ? -1 : m_opcoes.esperaTrabalhoMs);
+        const int espera = EsperaDoEnvio();
+        const ResultadoEnvio r = EnviarPdf(impressora, pdf, 1, titulo, espera);
         if (registro) papeis::Concluir(m_fonte(), titulo, r.ok ? r.trabalho : 0, r.concluido);
         if (r.ok) {
             if (r.concluido) return ResultadoPapel::Impresso;
-            if (m_lote) {
+            if (m_lote)
                 m_lote->append({impressora, r.trabalho});
-                return ResultadoPapel::Fora;
-            }
-            log(tag, QStringLiteral("A impressora %1 ainda imprime o trabalho %2: ele nao sera enviado de novo.")
-                         .arg(impressora)
-                         .arg(r.trabalho));
+            else if (espera >= 0)
+                log(tag, QStringLiteral("A impressora %1 ainda imprime o trabalho %2: ele nao sera enviado de novo.")
+                             .arg(impressora)
+                             .arg(r.trabalho));
             return ResultadoPapel::Fora;
         }
         erro = r.erro;
@@ -275,7 +275,6 @@ TImpressoresRestV3::ResultadoPapel TImpressoresRestV3::imprimir(relatorio::Relat
 
 void TImpressoresRestV3::IniciarLote() {
     m_lote.emplace();
-    m_linhasDoLote.clear();
     m_configDoLote = false;
 }
 

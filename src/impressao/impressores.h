@@ -8,9 +8,10 @@
 // guides: they go to the error log under "ImpressaoV3.FALHA." + context and
 // into the items' print history. The bill raises printing errors.
 //
-// A production job is marked printed only when its paper went out: the items
-// of a printer that failed stay pending (with a dated "NAO IMPRESSO" history
-// line) while the items of the printers that printed are marked.
+// A production job is marked printed only when CUPS completed its paper: the
+// items of a printer that failed stay pending (with a dated "NAO IMPRESSO"
+// history line) while the items of the printers that printed are marked; a
+// paper CUPS still prints is settled by a later pass.
 #include "plataforma/nucleo/gancho.h"
 #include "impressao/registro_papeis.h"
 #include "impressao/saida_cups.h"
@@ -40,7 +41,8 @@ struct OpcoesImpressao {
     QString pastaRelatorios;
     // How long a print waits for its job to complete on its queue. A job
     // still printing then is left to CUPS (never cancelled) and settled from
-    // its final state by a later pass.
+    // its final state by a later pass. Below 0: never waits (the job is left
+    // to CUPS as soon as CUPS takes it).
     int esperaTrabalhoMs = 20000;
     // Recomputes an order's totals before its bill (the table controller's
     // AtualizarTotaisPedido); unset: the stored totals are printed.
@@ -120,23 +122,22 @@ public:
     void GuiaProducaoMesaV3(int codPedido);
     // Settles an order's production from what CUPS made of the papers sent
     // (as a later pass would): marks the rows every printer they go to
-    // printed. Prints nothing. An order of the last batch is settled over
-    // the rows it was printed from (the marking checks each row's state
-    // again), without reading them anew.
+    // printed. Prints nothing.
     void AcertarProducaoMesaV3(int codPedido);
-    // The same for the orders of a pass, in a few statements whatever their
-    // number: the orders' papers, then all their rows.
-    void AcertarProducaoMesaV3(const QList<int>& pedidos);
 
-    // A pass whose papers do not wait on each other (Comandor's production):
-    // while a batch is open a paper goes to CUPS once written down and is
-    // left out there (ResultadoPapel::Fora) without waiting for its job;
-    // the batch keeps the jobs, and its orders print by the settings read
-    // once for it. EncerrarLote closes it and gives the jobs.
+    // A pass whose papers wait on no printer (Comandor's passes): while a
+    // batch is open a paper goes to CUPS once written down and is left out
+    // there (ResultadoPapel::Fora) without waiting for its job, to be settled
+    // by a later pass from what CUPS made of it; the batch keeps the jobs,
+    // and its documents print by the settings read once for it. EncerrarLote
+    // closes it and gives the jobs.
     void IniciarLote();
     QList<TrabalhoCups> EncerrarLote();
+    bool LoteAberto() const { return m_lote.has_value(); }
     // Jobs the open batch holds so far (0 without a batch).
     int TrabalhosNoLote() const { return m_lote ? int(m_lote->size()) : 0; }
+    // How long a paper sent now waits for its job (below 0: not at all).
+    int EsperaDoEnvio() const { return m_lote ? -1 : m_opcoes.esperaTrabalhoMs; }
 
     // Bill and payment summary. GuiaContaMesaV3 returns false when the order
     // has no billable item; printing errors are raised.
@@ -225,8 +226,6 @@ private:
     std::unique_ptr<TDMImpressoesRestV3> m_dm;
     std::shared_ptr<TDMEtiquetaRest> m_dmEtiqueta; // label data module, created on first use
     std::optional<QList<TrabalhoCups>> m_lote;     // the open batch's jobs
-    // the rows each order of the last batch was printed from, for its settling
-    std::map<int, bd::Resultado> m_linhasDoLote;
     bool m_configDoLote = false; // the open batch read the settings already
 };
 

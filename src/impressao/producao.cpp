@@ -57,51 +57,13 @@ void marcarImpressos(bd::Conexao& con, int codPedido, const bd::Resultado& lista
 } // namespace
 
 void TImpressoresRestV3::AcertarProducaoMesaV3(int codPedido) {
-    TDMImpressoesRestV3& dm = dmAtual();
-    bd::Conexao& con = dm.conexao();
-    if (auto it = m_linhasDoLote.find(codPedido); it != m_linhasDoLote.end()) {
-        const bd::Resultado lista = std::move(it->second);
-        m_linhasDoLote.erase(it);
-        marcarImpressos(con, codPedido, lista, papeis::Acertar(con, QStringLiteral("produtopedido"), codPedido).impressos);
-        MarcarFilhoPendenteV3(codPedido);
-        return;
-    }
+    bd::Conexao& con = dmAtual().conexao();
     // the papers first, then the rows, as a pass reads them
     const papeis::Pendentes pendentes =
         papeis::LerPendentes(con, QStringLiteral("produtopedido"), codPedido, sql::QListaItensProducaoV3,
                              {{"codpedido", codPedido}, {"sequencias", QVariant()}});
     marcarImpressos(con, codPedido, pendentes.linhas, pendentes.feitos.impressos);
     MarcarFilhoPendenteV3(codPedido);
-}
-
-void TImpressoresRestV3::AcertarProducaoMesaV3(const QList<int>& pedidos) {
-    // An order the pass did not read is settled on its own, as it reads its rows.
-    QList<int> doLote;
-    for (int cod : pedidos) {
-        if (m_linhasDoLote.count(cod))
-            doLote << cod;
-        else
-            AcertarProducaoMesaV3(cod);
-    }
-    if (doLote.isEmpty())
-        return;
-    bd::Conexao& con = dmAtual().conexao();
-    const std::map<int, papeis::Feitos> feitos = papeis::AcertarVarios(con, QStringLiteral("produtopedido"), doLote);
-    QStringList seqs, estados, codigos;
-    for (int cod : doLote) {
-        auto it = m_linhasDoLote.find(cod);
-        const bd::Resultado lista = std::move(it->second);
-        m_linhasDoLote.erase(it);
-        impressosDaLista(lista, feitos.at(cod).impressos, seqs, estados);
-        codigos << QString::number(cod);
-    }
-    // Every row is one order's (the key is the row's own), so the orders'
-    // rows go in one statement, and their children in one more.
-    if (!seqs.isEmpty())
-        con.executarPreparado(sql::QAtualizaImpressaoItens, {{"codpedido", codigos.join(u',')},
-                                                             {"sequencias", seqs.join(u',')},
-                                                             {"estados", estados.join(u',')}});
-    con.executarPreparado(sql::QAtualizaFilhoPendenteV3, {{"codpedido", codigos.join(u',')}});
 }
 
 void TImpressoresRestV3::GuiaProducaoMesaV3(int codPedido) {
@@ -154,7 +116,6 @@ void TImpressoresRestV3::GuiaProducaoMesaV3(int codPedido) {
     if (dm.config().senhaRetiradaMesa) LerSequenciaDaRodadaV3(codPedido, senha, senhaCancelada, senhaNova);
 
     const QString contexto = QStringLiteral("ProducaoMesa.Pedido") + QString::number(codPedido);
-    bool enviou = false; // a paper of this run is out at CUPS in the open batch
 
     for (const ImpressoraDaRodada& p : impressoras) {
         // a row this printer printed (or still prints) is not for it any more
@@ -230,7 +191,6 @@ void TImpressoresRestV3::GuiaProducaoMesaV3(int codPedido) {
             const ResultadoPapel r = ImprimirRegistrado(rel, p.fila, contexto, p.id, registro, itens);
             if (r == ResultadoPapel::Impresso)
                 for (int l : linhas) impressos.insert(chave(l, p.id));
-            enviou = enviou || r == ResultadoPapel::Fora;
         }
     }
 
@@ -238,11 +198,9 @@ void TImpressoresRestV3::GuiaProducaoMesaV3(int codPedido) {
         GuiaRetiradaV3(sql::QRetiradaMesaV3, QStringLiteral("RetiradaMesa.Pedido") + QString::number(codPedido),
                        QStringLiteral("produtopedido"), codPedido, senha);
 
+    // rows whose papers are still out at CUPS are settled by a later pass
     marcarImpressos(con, codPedido, lista, impressos);
-    // an order of the batch with papers out is settled with the batch, its
-    // children then too
-    if (!(m_lote && enviou)) MarcarFilhoPendenteV3(codPedido);
-    if (m_lote) m_linhasDoLote.insert_or_assign(codPedido, std::move(pendentes.linhas));
+    MarcarFilhoPendenteV3(codPedido);
 }
 
 } // namespace mesalto::impressao

@@ -75,7 +75,7 @@ void TImpressoresRestV3::ImprimirPromissoria(const QString& tipo, int codigo,
             return;
         }
         ImprimirPapel(p.relatorio, dm.config().visualizar, impressora, p.copias,
-                      m_opcoes.esperaTrabalhoMs,
+                      EsperaDoEnvio(),
                       QStringLiteral("a promissória do pedido %1").arg(codigo));
         return;
     }
@@ -99,7 +99,7 @@ void TImpressoresRestV3::ImprimirPromissoria(const QString& tipo, int codigo,
     // the caller print the guide again, so it is logged, not raised.
     try {
         ImprimirPapel(p.relatorio, dm.config().visualizar, fila, p.copias,
-                      m_opcoes.esperaTrabalhoMs,
+                      EsperaDoEnvio(),
                       QStringLiteral("a promissória da entrega %1").arg(codigo));
     } catch (const std::exception& e) {
         log(QStringLiteral("ImpressaoV3.FALHA.") + contexto, QString::fromUtf8(e.what()));

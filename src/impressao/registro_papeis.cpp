@@ -1,5 +1,6 @@
 #include "impressao/registro_papeis.h"
 
+#include "impressao/papel_perdido.h"
 #include "impressao/saida_cups.h"
 
 #include <QStringList>
@@ -20,7 +21,9 @@ const QString QPapeisDoDocumento = QStringLiteral(
     " WHERE tabela = :tabela AND documento = :documento");
 
 const QString QPapeisFora = QStringLiteral(
-    "SELECT titulo, min(fila) AS fila, max(trabalho) AS trabalho, min(estacao) AS estacao"
+    "SELECT titulo, min(fila) AS fila, max(trabalho) AS trabalho, min(estacao) AS estacao,"
+    "       min(papel) AS papel, min(impressora_id) AS impressora_id,"
+    "       bool_and(situacao = 'ENTREGUE') AS entregue"
     "  FROM impressao_papel"
     " WHERE tabela = :tabela AND documento = :documento AND situacao <> 'IMPRESSO'"
     " GROUP BY titulo");
@@ -115,6 +118,39 @@ QString listaInteiros(const QList<int>& valores) {
     return l.join(QLatin1Char(','));
 }
 
+// What CUPS made of a paper still out: by its job, or, written down but its
+// sender died before it knew the job, by its name on the queue (or never got).
+struct EstadoCups {
+    EstadoTrabalho estado;
+    QString fim, motivo;
+};
+EstadoCups estadoNaCups(const QString& fila, const QString& titulo, int& trabalho) {
+    EstadoCups e;
+    if (trabalho > 0) {
+        e.estado = EstadoAtual(trabalho, &e.fim, &e.motivo);
+        return e;
+    }
+    e.estado = TrabalhoPeloTitulo(fila, titulo, trabalho);
+    if (e.estado == EstadoTrabalho::Falhou)
+        EstadoAtual(trabalho, &e.fim, &e.motivo);
+    return e;
+}
+
+// A paper whose job CUPS ended without printing: forgotten by the settling
+// (its rows print again), logged, and kept for whoever tells the operator.
+PapelPerdido perdido(bd::Conexao& c, const QString& tabela, int documento, const QString& papel, int impressoraId,
+                     const QString& fila, const QString& titulo, int trabalho, const EstadoCups& e) {
+    PapelPerdido p{tabela, documento, papel, impressoraId, fila, QString(), trabalho, e.fim, e.motivo,
+                   titulo.section(u' ', 0, 0)};
+    try {
+        p.impressora = NomeDaImpressora(c, impressoraId, fila);
+    } catch (const std::exception&) {
+        p.impressora = fila;
+    }
+    ColetorPerdidos::registrar(p);
+    return p;
+}
+
 void situar(bd::Conexao& c, const QString& titulo, EstadoTrabalho e, int trabalho) {
     switch (e) {
     case EstadoTrabalho::Concluido:
@@ -140,21 +176,24 @@ Feitos Acertar(bd::Conexao& c, const QString& tabela, int documento) {
     const bd::Parametros doc{{"tabela", tabela}, {"documento", documento}};
     const bd::Resultado fora = c.executarPreparado(QPapeisFora, doc);
     const QString estacao = EstacaoCups();
+    Feitos f;
     for (int l = 0; l < fora.linhas(); ++l) {
         if (fora.valor(l, QStringLiteral("estacao")).toString() != estacao)
             continue;
         const QString titulo = fora.valor(l, QStringLiteral("titulo")).toString();
         const QString fila = fora.valor(l, QStringLiteral("fila")).toString();
         int trabalho = fora.valor(l, QStringLiteral("trabalho")).toInt();
-        EstadoTrabalho e;
-        if (trabalho > 0)
-            e = EsperarTrabalho(fila, trabalho, 0);
-        else
-            // written down but the sender died: CUPS has it under its name, or never got it
-            e = TrabalhoPeloTitulo(fila, titulo, trabalho);
-        situar(c, titulo, e, trabalho);
+        const int sabido = trabalho;
+        const EstadoCups e = estadoNaCups(fila, titulo, trabalho);
+        // a paper still out as it was written down is not written again at every pass
+        if (!(e.estado == EstadoTrabalho::EmAndamento && sabido > 0 &&
+              fora.valor(l, QStringLiteral("entregue")).toBool()))
+            situar(c, titulo, e.estado, trabalho);
+        if (e.estado == EstadoTrabalho::Falhou)
+            f.perdidos << perdido(c, tabela, documento, fora.valor(l, QStringLiteral("papel")).toString(),
+                                  fora.valor(l, QStringLiteral("impressora_id")).toInt(), fila, titulo, trabalho,
+                                  e);
     }
-    Feitos f;
     const bd::Resultado r = c.executarPreparado(QPapeisDoDocumento, doc);
     for (int l = 0; l < r.linhas(); ++l) {
         const QString k = chave(r.valor(l, 0).toInt(), r.valor(l, 1).toString(), r.valor(l, 2).toString(),
@@ -178,6 +217,9 @@ std::map<int, Feitos> AcertarVarios(bd::Conexao& c, const QString& tabela, const
     struct Fora {
         std::optional<QString> fila, estacao; // min() of the non-null ones
         int trabalho = 0;
+        int documento = 0, impressoraId = 0;
+        QString papel;
+        bool entregue = true; // every row of it out as that job already
     };
     const auto menor = [](std::optional<QString>& atual, const bd::Resultado& r, int l, int c) {
         if (r.ehNulo(l, c))
@@ -191,6 +233,10 @@ std::map<int, Feitos> AcertarVarios(bd::Conexao& c, const QString& tabela, const
         if (r.valor(l, 5).toString() == u"IMPRESSO" || r.ehNulo(l, 6))
             continue;
         Fora& f = fora[r.valor(l, 6).toString()];
+        f.documento = r.valor(l, 0).toInt();
+        f.papel = r.valor(l, 3).toString();
+        f.impressoraId = r.valor(l, 4).toInt();
+        f.entregue = f.entregue && r.valor(l, 5).toString() == u"ENTREGUE";
         menor(f.fila, r, l, 7);
         menor(f.estacao, r, l, 9);
         f.trabalho = std::max(f.trabalho, r.valor(l, 8).toInt());
@@ -203,11 +249,16 @@ std::map<int, Feitos> AcertarVarios(bd::Conexao& c, const QString& tabela, const
             continue;
         int trabalho = f.trabalho;
         const QString fila = f.fila.value_or(QString());
-        const EstadoTrabalho e = trabalho > 0 ? EsperarTrabalho(fila, trabalho, 0)
-                                              : TrabalhoPeloTitulo(fila, titulo, trabalho);
+        const EstadoCups ec = estadoNaCups(fila, titulo, trabalho);
+        if (ec.estado == EstadoTrabalho::EmAndamento && f.trabalho > 0 && f.entregue)
+            continue; // still out as written down: nothing to write
+        const EstadoTrabalho e = ec.estado;
         const QString s = e == EstadoTrabalho::Concluido    ? QStringLiteral("IMPRESSO")
                           : e == EstadoTrabalho::EmAndamento ? QStringLiteral("ENTREGUE")
                                                               : QString();
+        if (e == EstadoTrabalho::Falhou)
+            porDocumento[f.documento].perdidos
+                << perdido(c, tabela, f.documento, f.papel, f.impressoraId, fila, titulo, trabalho, ec);
         // as situar: a job CUPS lost, refused or never got is forgotten, so the paper prints again
         situacao[titulo] = s;
         titulos << titulo;

@@ -6,6 +6,7 @@
 // gives its job: a pass prints on a printer only what that printer has not
 // printed, and a paper CUPS took is never sent again because it is slow or
 // because the program that sent it died.
+#include "impressao/papel_perdido.h"
 #include "plataforma/bd/conexao.h"
 
 #include <QList>
@@ -43,11 +44,17 @@ QString chave(int sequencia, const QString& estado, const QString& papel, int im
 struct Feitos {
     QSet<QString> impressos; // CUPS completed the paper
     QSet<QString> fora;      // printed, or out at CUPS: not to be sent again
+    // Papers this settling found ended by CUPS without printing (aborted,
+    // cancelled): forgotten, so they print again; logged and collected
+    // (papel_perdido.h).
+    QList<PapelPerdido> perdidos;
 };
 
 // Settles the papers of the document still out against CUPS (completed:
 // printed; cancelled, aborted, or never taken: forgotten, so they print
-// again; still printing: left out), then lists what is printed or out.
+// again, a cancelled or aborted one told in `perdidos`; still printing or
+// pending at a printer that fails: left out), then lists what is printed or
+// out. One request to CUPS per paper still out.
 // Papers sent through another CUPS server are left to that station.
 Feitos Acertar(bd::Conexao& c, const QString& tabela, int documento);
 // Acertar for several documents at once: their papers read in one statement,

@@ -46,15 +46,37 @@ EstadoTrabalho estadoDe(ipp_jstate_t e) {
     }
 }
 
-EstadoTrabalho estadoTrabalho(const QByteArray& fila, int id) {
+// One Get-Job-Attributes of the job: its state, and how it ended.
+EstadoTrabalho perguntarTrabalho(int id, QString* fim, QString* motivo) {
+    ipp_t* pedido = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(id);
+    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    static const char* const atributos[] = {"job-state", "job-printer-state-message"};
+    ippAddStrings(pedido, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, atributos);
+    ipp_t* resposta = cupsDoRequest(CUPS_HTTP_DEFAULT, pedido, "/jobs/");
     EstadoTrabalho r = EstadoTrabalho::NaoEncontrado;
-    percorrerTrabalhos(fila, [&](const cups_job_t& j) {
-        if (j.id != id) return false;
-        r = estadoDe(j.state);
-        return true;
-    });
+    if (resposta && ippGetStatusCode(resposta) <= IPP_STATUS_OK_EVENTS_COMPLETE) {
+        if (ipp_attribute_t* a = ippFindAttribute(resposta, "job-state", IPP_TAG_ENUM)) {
+            const auto e = ipp_jstate_t(ippGetInteger(a, 0));
+            r = estadoDe(e);
+            if (fim && r == EstadoTrabalho::Falhou) {
+                *fim = e == IPP_JSTATE_CANCELED ? QStringLiteral("cancelado") : QStringLiteral("abortado");
+                if (motivo)
+                    if (ipp_attribute_t* m = ippFindAttribute(resposta, "job-printer-state-message", IPP_TAG_TEXT))
+                        if (const char* t = ippGetString(m, 0, nullptr))
+                            *motivo = QString::fromUtf8(t).trimmed();
+            }
+        }
+    } else if (!resposta || ippGetStatusCode(resposta) != IPP_STATUS_ERROR_NOT_FOUND) {
+        // CUPS did not answer: nothing is known yet, the job is taken as still out
+        r = EstadoTrabalho::EmAndamento;
+    }
+    ippDelete(resposta);
     return r;
 }
+
+EstadoTrabalho estadoTrabalho(const QByteArray&, int id) { return perguntarTrabalho(id, nullptr, nullptr); }
 
 } // namespace
 
@@ -171,6 +193,11 @@ void EsperarTrabalhos(const QList<TrabalhoCups>& trabalhos, int esperaMs) {
             return;
         QThread::msleep(50);
     }
+}
+
+EstadoTrabalho EstadoAtual(int trabalho, QString* fim, QString* motivo) {
+    const EstadoTrabalho e = perguntarTrabalho(trabalho, fim, motivo);
+    return e == EstadoTrabalho::NaoEncontrado ? EstadoTrabalho::Concluido : e;
 }
 
 EstadoTrabalho TrabalhoPeloTitulo(const QString& fila, const QString& titulo, int& trabalho) {

@@ -53,6 +53,11 @@ enum class EstadoTrabalho {
 // State of job `trabalho` on `fila`, waiting at most `esperaMs` for it to end.
 // A job id CUPS no longer lists is concluded: CUPS keeps every unfinished job.
 EstadoTrabalho EsperarTrabalho(const QString& fila, int trabalho, int esperaMs);
+// The state of job `trabalho` now, asked of CUPS for that job alone (one
+// request, however many jobs the queue keeps). For a failed job, `fim` gets
+// how it ended ("abortado" or "cancelado") and `motivo` CUPS's own words
+// (for the log). CUPS not answering reads as still printing.
+EstadoTrabalho EstadoAtual(int trabalho, QString* fim = nullptr, QString* motivo = nullptr);
 // The newest job named `titulo` on `fila` (0 when none) and its state.
 EstadoTrabalho TrabalhoPeloTitulo(const QString& fila, const QString& titulo, int& trabalho);
 // Names the CUPS server this program prints through (host and server), so

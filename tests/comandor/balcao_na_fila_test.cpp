@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QThread>
 
 using namespace mesalto;
@@ -62,6 +63,18 @@ protected:
         const bool ok = impressao::ImpressaoSegundoPlano()->Esperar(30000);
         QCoreApplication::processEvents();
         return ok;
+    }
+    // The workstation's thread marks the lines once CUPS completed their
+    // papers, with no print server passing.
+    bool impressasPelaEstacao(const std::vector<int>& linhas, int ms = 15000) {
+        return QTest::qWaitFor(
+            [&] {
+                for (int l : linhas)
+                    if (estadoEntrega(l) != "1")
+                        return false;
+                return true;
+            },
+            ms);
     }
 
     std::unique_ptr<bd::Conexao> terminal;
@@ -123,6 +136,61 @@ TEST_F(BalcaoNaFila, ComAGuiaParadaOPedidoNaoFicaSemGuia) {
     EXPECT_EQ(redeBar.trabalhos().size(), 1);
 }
 
+// The bar fails long enough for CUPS to give its jobs up (abort-job): the
+// workstation's papers went to CUPS, the bar's came back aborted. The order
+// is not counted printed because CUPS took its papers; the operator is told
+// which printer lost what, and the print server prints it when the bar is
+// back, once. (Marking the lines when CUPS took the papers left 42 orders of
+// a night without their guide or their bar tickets.)
+TEST_F(BalcaoNaFila, BarQueACupsAbortaNaoDeixaOPedidoImpressoEOOperadorSabe) {
+    bar = std::make_unique<FilaCups>(nomeFilaUnico("BARA"), redeBar.porta(),
+                                     FalhaDaFila{QStringLiteral("abort-job"), 1});
+    conn().executar("UPDATE impressora SET impressora = :f WHERE id = :i", {{"f", bar->nome()}, {"i", idBar}});
+    const int e = pedidoNoBalcao();
+    redeBar.recusar();
+    ASSERT_TRUE(entrega::GravarEntrega(*dm, true));
+    ASSERT_TRUE(papeisResolvidos());
+    const QString aviso = QStringLiteral("Pedido %1: a impressora BAR não imprimiu. O Comandor imprime o que faltou "
+                                         "assim que ela voltar.")
+                              .arg(e);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return avisos.contains(aviso); }, 30000)) << avisos.join('\n').toStdString();
+    ASSERT_TRUE(redeCozinha.esperar(1));
+    ASSERT_TRUE(redeGuia.esperar(1));
+    EXPECT_EQ(estadoEntrega(pizza), "NULL") << "a paper CUPS gave up is not printed";
+    EXPECT_EQ(estadoEntrega(cerveja), "NULL");
+    EXPECT_EQ(impressao::ImpressaoSegundoPlano()->Acompanhados(), 0) << "the print server takes it from here";
+
+    redeBar.aceitar();
+    ASSERT_TRUE(tickAte([&] { return estadoEntrega(pizza) == "1" && estadoEntrega(cerveja) == "1"; }, 20000));
+    tick();
+    QThread::msleep(500);
+    EXPECT_EQ(redeCozinha.trabalhos().size(), 1);
+    EXPECT_EQ(redeGuia.trabalhos().size(), 1);
+    ASSERT_EQ(redeBar.trabalhos().size(), 1);
+    EXPECT_TRUE(textos(redeBar).at(0).contains("CERVEJA"));
+    EXPECT_EQ(avisos.size(), 1) << avisos.join('\n').toStdString();
+}
+
+// A slow bar: its paper is at CUPS when the workstation's thread is done
+// sending. The lines wait for it, and the thread marks them once CUPS
+// completed it, with no print server passing.
+TEST_F(BalcaoNaFila, LinhasEsperamACupsTerminarEAEstacaoAsMarca) {
+    redeBar.segurar(2500);
+    pedidoNoBalcao();
+    ASSERT_TRUE(entrega::GravarEntrega(*dm, true));
+    ASSERT_TRUE(papeisResolvidos());
+    ASSERT_TRUE(redeBar.esperarConexao(1));
+    EXPECT_EQ(estadoEntrega(cerveja), "NULL") << "still printing: CUPS may yet give it up";
+    EXPECT_EQ(impressao::ImpressaoSegundoPlano()->Acompanhados(), 1);
+    EXPECT_TRUE(impressasPelaEstacao({pizza, cerveja}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return impressao::ImpressaoSegundoPlano()->Acompanhados() == 0; }, 5000));
+    EXPECT_EQ(redeBar.trabalhos().size(), 1);
+    EXPECT_EQ(redeCozinha.trabalhos().size(), 1);
+    EXPECT_EQ(redeGuia.trabalhos().size(), 1);
+    EXPECT_TRUE(avisos.isEmpty());
+    EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_papel"), 0);
+}
+
 // The terminal's link drops while the order is entered: its finish fails,
 // the lines stay held (not "printed" with no paper), and the finish done
 // again once the link is back prints them.
@@ -156,8 +224,7 @@ TEST_F(BalcaoNaFila, LinkQueCaiNoLancamentoNaoDeixaLinhaImpressaSemPapel) {
     ASSERT_TRUE(papeisResolvidos());
     ASSERT_TRUE(redeCozinha.esperar(1));
     ASSERT_TRUE(redeBar.esperar(1));
-    EXPECT_EQ(estadoEntrega(pizza), "1");
-    EXPECT_EQ(estadoEntrega(cerveja), "1");
+    EXPECT_TRUE(impressasPelaEstacao({pizza, cerveja}));
     EXPECT_TRUE(avisos.isEmpty());
 }
 
@@ -183,26 +250,35 @@ TEST_F(ComandorTeste, ReservaDeSessaoQueAcabouETomadaNaHora) {
     EXPECT_TRUE(tomou);
 }
 
-// The real Comandor killed with kill -9 while its delivery's kitchen ticket
-// prints: a print server started after takes its claim over at once, prints
-// nothing twice, and marks the delivery.
+// The real Comandor killed with kill -9 in the middle of its claimed pass
+// (it waits on the delivery's lines, which a terminal holds): a print server
+// started after takes its claim over at once, prints everything once, and
+// marks the delivery.
 TEST_F(ComandorTeste, ComandorMortoComKill9TemSuaReservaAssumidaNaHora) {
     entrega(900, "ENTREGA");
     itemEntrega(1001, 900, 1, 1);
-    redeCozinha.segurar(4000);
+    auto terminal = banco().novaConexao();
+    bd::Transacao segura(*terminal);
+    terminal->executar("SELECT 1 FROM produtoentrega WHERE codentrega = 900 FOR UPDATE");
     PastaTemporaria estacao;
     auto programa = iniciarComandor(estacao, banco().parametros());
-    ASSERT_TRUE(redeCozinha.esperarConexao(1, 30000)) << programa->readAll().toStdString();
+    QElapsedTimer t;
+    t.start();
+    while (inteiro("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'"
+                   " AND datname = current_database()") == 0 &&
+           t.elapsed() < 30000)
+        QThread::msleep(50);
     const auto r = conn().executar("SELECT dono, pid FROM impressao_reserva WHERE tabela = 'produtoentrega'");
-    ASSERT_EQ(r.linhas(), 1) << "the dead program held the delivery";
+    ASSERT_EQ(r.linhas(), 1) << "the program holds the delivery while it waits\n" << programa->readAll().toStdString();
     const QString dono = r.valor(0, 0).toString();
     const int pid = r.valor(0, 1).toInt();
     programa->kill();
     programa->waitForFinished(5000);
-    QElapsedTimer t;
-    t.start();
+    t.restart();
     while (inteiro("SELECT count(*) FROM pg_stat_activity WHERE pid = :p", {{"p", pid}}) > 0 && t.elapsed() < 5000)
         QThread::msleep(50);
+    segura.desfazer();
+    EXPECT_TRUE(redeCozinha.trabalhos().isEmpty() && redeGuia.trabalhos().isEmpty()) << "nothing left before it died";
 
     tick();
     EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_reserva WHERE dono = :d", {{"d", dono}}), 0)

@@ -4,6 +4,9 @@
 #include "comandor/opcoes_comandor.h"
 #include "mesa/controller_mesa.h"
 
+#include <QElapsedTimer>
+#include <QThread>
+
 #include <barrier>
 #include <mutex>
 #include <thread>
@@ -61,6 +64,13 @@ TEST_F(ComandorTeste, LancamentoEContaNaMesmaMesaAoMesmoTempoTerminamSemImpasse)
         juntos.arrive_and_wait();
     }
     garcom.join();
+    // the last bills are marked by later passes, once CUPS completed them
+    QElapsedTimer t;
+    t.start();
+    while (inteiro("SELECT count(*) FROM solicitacaoconta WHERE impressao = 0") > 0 && t.elapsed() < 20000) {
+        QThread::msleep(100);
+        servidor.ContaMesa();
+    }
     EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
     EXPECT_EQ(inteiro("SELECT count(*) FROM produtopedido WHERE codpedido = :p", {{"p", pedido}}), Rodadas);
     // a bill whose pass hit a deadlock stays pending

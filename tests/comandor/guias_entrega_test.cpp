@@ -49,7 +49,7 @@ TEST_P(Fichas, CadaUnidadeViraUmaFichaNumerada) {
             << t[i].toStdString();
         EXPECT_TRUE(t[i].contains("CASA DO TESTE"));
     }
-    EXPECT_EQ(estadoEntrega(1040), "1");
+    EXPECT_TRUE(tickAte([&] { return estadoEntrega(1040) == "1"; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,7 +101,7 @@ TEST_F(ComandorTeste, FichaDoAplicativoImprimeUmaGuiaPorItemESemGuiaDoPedido) {
     EXPECT_TRUE(t[1].contains("Retirada: 123433")) << t[1].toStdString();
     EXPECT_TRUE(t[1].contains("Atendente: JOANA"));
     EXPECT_TRUE(redeGuia.trabalhos().isEmpty());
-    EXPECT_EQ(estadoEntrega(1051), "1");
+    EXPECT_TRUE(tickAte([&] { return estadoEntrega(1051) == "1"; }));
 }
 
 TEST_F(ComandorTeste, GuiaSaiNasViasConfiguradasDepoisDoAjusteDePagamentoEComPromissoria) {
@@ -136,7 +136,7 @@ TEST_F(ComandorTeste, GuiaSaiNasViasConfiguradasDepoisDoAjusteDePagamentoEComPro
         inteiro("SELECT count(*) FROM entrega WHERE codentrega = 906 AND formapagamento IS NULL"
                 " AND pgto IS NULL AND pagamentoemdinheiro = 0"),
         1);
-    EXPECT_EQ(estadoEntrega(1061), "1");
+    EXPECT_TRUE(tickAte([&] { return estadoEntrega(1061) == "1"; }));
 }
 
 TEST_F(ComandorTeste, AjusteDePagamentoNaoMexeEmEntregaQueJaTemPagamento) {
@@ -171,7 +171,7 @@ TEST_F(ComandorTeste, EntregaSemImpressoraDeProducaoSaiDaFilaComAGuiaDoPedido) {
     itemEntrega(1101, 910, 6, 1);
     tick();
     ASSERT_TRUE(redeGuia.esperar(1));
-    EXPECT_EQ(estadoEntrega(1101), "1");
+    EXPECT_TRUE(tickAte([&] { return estadoEntrega(1101) == "1"; }));
     EXPECT_TRUE(redeCozinha.trabalhos().isEmpty());
     EXPECT_TRUE(impressao::ImprimirGuiaProducaoV3(*unidade, 910, false, false, false));
 }

@@ -57,7 +57,7 @@ TEST_F(ImpressaoLocal, ChaveDesligadaDeixaParaOComandor) {
     EXPECT_TRUE(log().isEmpty());
     tick();
     EXPECT_TRUE(redeCozinha.esperar(1));
-    EXPECT_EQ(estadoEntrega(1102), "1");
+    EXPECT_TRUE(tickAte([&] { return estadoEntrega(1102) == "1"; }));
 }
 
 TEST_F(ImpressaoLocal, ComandorPassandoDuranteAImpressaoNaoImprimeDeNovo) {

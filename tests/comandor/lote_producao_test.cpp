@@ -1,6 +1,6 @@
-// A production pass over several tables: every paper goes to CUPS before the
-// pass waits for any of them, then each order is settled from what CUPS did,
-// and nothing prints twice, also when the program dies between the two.
+// A production pass over several tables: every paper goes to CUPS and the
+// pass waits for none of them; later passes settle each order from what CUPS
+// did, and nothing prints twice, also when the program dies in between.
 #include "fixture_comandor.h"
 
 #include "comandor/opcoes_comandor.h"
@@ -28,11 +28,11 @@ protected:
     int pendentes() { return inteiro("SELECT count(*) FROM produtopedido WHERE impressao <> '1'"); }
 };
 
-TEST_F(LoteProducao, UmPassoImprimeCadaPapelUmaVezEMarcaTodos) {
+TEST_F(LoteProducao, UmPassoImprimeCadaPapelUmaVezEOsSeguintesMarcamTodos) {
     tick();
-    EXPECT_EQ(pendentes(), 0);
     ASSERT_TRUE(redeCozinha.esperar(3));
     ASSERT_TRUE(redeBar.esperar(3));
+    ASSERT_TRUE(tickAte([&] { return pendentes() == 0; }));
     tick();
     EXPECT_EQ(redeCozinha.trabalhos().size(), 3);
     EXPECT_EQ(redeBar.trabalhos().size(), 3);

@@ -16,7 +16,8 @@ TEST_F(ComandorTeste, ItensDeProducaoSaemUmaVezPorImpressoraEFicamImpressos) {
     itemMesa(101, 500, 1, 2, "0", "sem cebola");
     itemMesa(102, 500, 3, 1, "0");
     itemMesa(103, 500, 4, 1, nullptr); // held: not sent to production yet
-    tick();
+    // printed once CUPS completed their papers, a pass after it took them
+    ASSERT_TRUE(tickAte([&] { return estadoMesa(101) == "1" && estadoMesa(102) == "1"; }));
 
     ASSERT_TRUE(redeCozinha.esperar(1));
     ASSERT_TRUE(redeBar.esperar(1));
@@ -34,7 +35,7 @@ TEST_F(ComandorTeste, ItensDeProducaoSaemUmaVezPorImpressoraEFicamImpressos) {
     conn().executar("UPDATE produtopedido SET impressao = '0' WHERE sequencia = 103");
     tick();
     ASSERT_TRUE(redeBar.esperar(2));
-    tick();
+    ASSERT_TRUE(tickAte([&] { return estadoMesa(103) == "1"; }));
     QThread::msleep(300);
     EXPECT_EQ(redeCozinha.trabalhos().size(), 1);
     ASSERT_EQ(redeBar.trabalhos().size(), 2);
@@ -63,7 +64,7 @@ TEST_F(ComandorTeste, EntregaImprimeGuiaDoPedidoEProducaoUmaVez) {
     entrega(900, "ENTREGA");
     itemEntrega(1001, 900, 1, 1, "+ 1 BACON  R$ 5,90\nbem assada");
     itemEntrega(1002, 900, 3, 2);
-    tick();
+    ASSERT_TRUE(tickAte([&] { return estadoEntrega(1001) == "1"; }));
 
     ASSERT_TRUE(redeGuia.esperar(1));
     ASSERT_TRUE(redeCozinha.esperar(1));
@@ -97,7 +98,7 @@ TEST_F(ComandorTeste, BalcaoComSenhaMostraNumeroEImprimeRetiradaUmaVez) {
     entrega(901, "BALCAO");
     itemEntrega(1011, 901, 1, 1);
     itemEntrega(1012, 901, 3, 1);
-    tick();
+    ASSERT_TRUE(tickAte([&] { return estadoEntrega(1011) == "1"; }));
 
     ASSERT_TRUE(redeCozinha.esperar(1));
     ASSERT_TRUE(redeBar.esperar(1));
@@ -132,9 +133,8 @@ TEST_F(ComandorTeste, ProducaoQueFalhaDeixaEntregaPendenteEReimprimeDepois) {
 
     conn().executar("UPDATE impressora SET impressora = :f WHERE id = :c",
                     {{"f", cozinha->nome()}, {"c", idCozinha}});
-    tick();
+    ASSERT_TRUE(tickAte([&] { return estadoEntrega(1021) == "1"; }));
     ASSERT_TRUE(redeCozinha.esperar(1));
-    EXPECT_EQ(estadoEntrega(1021), "1");
     // the order guide went out with the first run: not again for the kitchen
     QThread::msleep(300);
     EXPECT_EQ(redeGuia.trabalhos().size(), 1);
@@ -144,13 +144,11 @@ TEST_F(ComandorTeste, ProducaoQueFalhaDeixaEntregaPendenteEReimprimeDepois) {
 }
 
 TEST_F(ComandorTeste, ImpressoraParadaQueVoltaImprimeNoTickSeguinteUmaVez) {
-    unidade->opcoes().esperaTrabalhoMs = 3000;
     itemMesa(101, 500, 1, 1, "0");
     itemMesa(102, 500, 3, 1, "0");
     cozinha->desabilitar();
-    tick();
+    ASSERT_TRUE(tickAte([&] { return estadoMesa(102) == "1"; }));
     ASSERT_TRUE(redeBar.esperar(1));
-    EXPECT_EQ(estadoMesa(102), "1");
     EXPECT_EQ(estadoMesa(101), "0") << "its paper did not go out";
     EXPECT_TRUE(conn()
                     .executar("SELECT historico_impressao FROM produtopedido WHERE sequencia = 101")
@@ -162,7 +160,7 @@ TEST_F(ComandorTeste, ImpressoraParadaQueVoltaImprimeNoTickSeguinteUmaVez) {
     cozinha->habilitar();
     tick();
     ASSERT_TRUE(redeCozinha.esperar(1));
-    EXPECT_EQ(estadoMesa(101), "1");
+    ASSERT_TRUE(tickAte([&] { return estadoMesa(101) == "1"; }));
     tick();
     QThread::msleep(1500);
     EXPECT_EQ(redeCozinha.trabalhos().size(), 1) << "the cancelled job must not come out later";
@@ -182,7 +180,7 @@ TEST_F(ComandorTeste, SolicitacaoDeContaImprimeNaImpressoraDoGarcomUmaVez) {
     conn().executar(
         "INSERT INTO solicitacaoconta (codmesa, codpedido, impressao, pagamento, codfuncionario)"
         " VALUES (12, 500, 0, 'C', 7), (14, 502, 0, 'D', 7)");
-    tick();
+    ASSERT_TRUE(tickAte([&] { return inteiro("SELECT impressao FROM solicitacaoconta WHERE codpedido = 500") == 1; }));
 
     ASSERT_TRUE(redeBar.esperar(1));
     const QString t = textos(redeBar).at(0);
@@ -223,7 +221,7 @@ TEST_F(ComandorTeste, TransferenciaEsperaAChaveEImprimeUmaVez) {
     EXPECT_TRUE(redeCozinha.trabalhos().isEmpty());
 
     conn().executar("UPDATE configuracao SET imprimeguiatransfmesa = true");
-    tick();
+    ASSERT_TRUE(tickAte([&] { return inteiro("SELECT impressao FROM transfmesaimpressao WHERE codtransf = 70") == 1; }));
     ASSERT_TRUE(redeCozinha.esperar(1));
     ASSERT_TRUE(redeBar.esperar(1));
     EXPECT_TRUE(textos(redeCozinha).at(0).contains("20"))
@@ -253,7 +251,7 @@ TEST_F(ComandorTeste, ErroDeUmPassoFicaNoLogEOsOutrosPassosRodam) {
     EXPECT_TRUE(servidor->Timer1().isActive()) << "the timer runs again after a tick";
     servidor->Timer1().stop();
     ASSERT_TRUE(redeCozinha.esperar(1));
-    EXPECT_EQ(estadoMesa(101), "1");
+    ASSERT_TRUE(tickAte([&] { return estadoMesa(101) == "1"; }));
     QFile log(shell::caminhoLogErro());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString texto = QString::fromUtf8(log.readAll());
@@ -278,7 +276,10 @@ TEST_F(ComandorTeste, ItensLancadosPeloControladorDeMesaSaemNaProducao) {
         itens.push_back(std::move(i));
     }
     ASSERT_TRUE(ctrl.LancarItensMesa(15, pedido, itens, true, false, 0, {}, false));
-    tick();
+    ASSERT_TRUE(tickAte([&] {
+        return inteiro("SELECT count(*) FROM produtopedido WHERE codpedido = :p AND impressao = '1'", {{"p", pedido}}) ==
+               2;
+    }));
     ASSERT_TRUE(redeCozinha.esperar(1));
     ASSERT_TRUE(redeBar.esperar(1));
     EXPECT_TRUE(textos(redeCozinha).at(0).contains("MESA: 15"))

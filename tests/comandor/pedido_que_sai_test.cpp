@@ -102,7 +102,6 @@ TEST_P(JuncaoComPratoNaFila, OPratoSaiUmaVezNaMesaQueFicou) {
     if (GetParam().parado) {
         bar->desabilitar();
     } else {
-        unidade->opcoes().esperaTrabalhoMs = 300;
         redeBar.segurar(3000);
     }
     const int cerveja = lancar(3, p3, 4);

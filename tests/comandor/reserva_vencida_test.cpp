@@ -92,10 +92,13 @@ protected:
     }
 
     // The first program prints everything and dies before its marking lands:
-    // printed, recorded, not yet marked.
+    // printed, recorded (CUPS completed every paper), not yet marked.
     void primeiroImprimeSemMarcar(const Fila& f) {
         MarcacaoFalha falha(conn(), f.reserva);
-        tick();
+        EXPECT_TRUE(tickAte([&] {
+            return inteiro("SELECT count(*) FROM impressao_papel WHERE situacao <> 'IMPRESSO'") == 0 &&
+                   inteiro("SELECT count(*) FROM impressao_papel") > 0;
+        }));
     }
 
     // Runs `segundo` on this thread while another connection holds the print

@@ -292,9 +292,8 @@ protected:
 class PapelNumaImpressoraLenta : public UmPapel {};
 
 TEST_P(PapelNumaImpressoraLenta, SaiUmaVezEEhMarcadoAoTerminar) {
-    // a printer that takes the data at once and closes long after the
-    // deadline (25 s against 20 s in the field; here 2.5 s against 0.3 s)
-    unidade->opcoes().esperaTrabalhoMs = 300;
+    // a printer that takes the data at once and closes long after (25 s in
+    // the field; here 2.5 s): no pass waits for it
     ImpressoraDeRede& lenta = impressora();
     lenta.segurar(2500);
     enfileirar();
@@ -391,7 +390,7 @@ TEST_F(ComandorTeste, ContaComVisualizacaoSemTelaImprimeEmVezDeEsperarUmaJanela)
     tick();
     EXPECT_FALSE(janela) << "a preview waited for nobody";
     ASSERT_TRUE(redeConta.esperar(1));
-    EXPECT_EQ(inteiro("SELECT impressao FROM solicitacaoconta WHERE codpedido = 500"), 1);
+    EXPECT_TRUE(tickAte([&] { return inteiro("SELECT impressao FROM solicitacaoconta WHERE codpedido = 500") == 1; }));
 }
 
 TEST_F(ComandorTeste, ComandorVoltaAImprimirQuandoOBancoVolta) {

@@ -2,6 +2,7 @@
 #include "suporte/papel_teste.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -45,15 +46,45 @@ int escutarLocal(int& porta) {
     return s;
 }
 
+namespace {
+// A listening socket on 127.0.0.1:porta again (after it was closed to refuse).
+int escutarNaPorta(int porta) {
+    const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int um = 1;
+    ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &um, sizeof um);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(uint16_t(porta));
+    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(s, 16) != 0) {
+        ::close(s);
+        return -1;
+    }
+    return s;
+}
+} // namespace
+
 ImpressoraDeRede::ImpressoraDeRede() {
     m_socket = escutarLocal(m_porta);
     m_thread = std::thread([this] {
         while (!m_parar) {
+            if (m_recusar && m_socket >= 0) {
+                ::close(m_socket);
+                m_socket = -1;
+            } else if (!m_recusar && m_socket < 0) {
+                m_socket = escutarNaPorta(m_porta);
+            }
+            m_recusando = m_socket < 0;
+            if (m_socket < 0) {
+                QThread::msleep(20);
+                continue;
+            }
             pollfd p{m_socket, POLLIN, 0};
             if (::poll(&p, 1, 100) <= 0) continue;
             // not inherited by a program the test starts, or a close would not end the job
             const int c = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
             if (c < 0) continue;
+            const qint64 chegou = QDateTime::currentMSecsSinceEpoch();
             const int esta = ++m_conexoes;
             QByteArray dados;
             char buf[65536];
@@ -70,8 +101,26 @@ ImpressoraDeRede::ImpressoraDeRede() {
             ::close(c);
             std::lock_guard<std::mutex> g(m_mutex);
             m_trabalhos << dados;
+            m_chegadas << chegou;
         }
     });
+}
+
+void ImpressoraDeRede::recusar() {
+    m_recusar = true;
+    while (!m_recusando && !m_parar)
+        QThread::msleep(10);
+}
+
+void ImpressoraDeRede::aceitar() {
+    m_recusar = false;
+    while (m_recusando && !m_parar)
+        QThread::msleep(10);
+}
+
+QList<qint64> ImpressoraDeRede::chegadas() const {
+    std::lock_guard<std::mutex> g(m_mutex);
+    return m_chegadas;
 }
 
 ImpressoraDeRede::~ImpressoraDeRede() { parar(); }
@@ -116,8 +165,14 @@ void rodar(const QString& prog, const QStringList& args) {
 }
 } // namespace
 
-FilaCups::FilaCups(const QString& nome, int porta) : m_nome(nome) {
-    rodar(QStringLiteral("lpadmin"), {"-p", nome, "-E", "-v", QStringLiteral("socket://127.0.0.1:%1").arg(porta), "-m", "raw"});
+FilaCups::FilaCups(const QString& nome, int porta, const FalhaDaFila& falha) : m_nome(nome) {
+    QString uri = QStringLiteral("socket://127.0.0.1:%1").arg(porta);
+    if (falha.desistirEmS > 0)
+        uri += QStringLiteral("/?contimeout=%1").arg(falha.desistirEmS);
+    QStringList args{"-p", nome, "-E", "-v", uri, "-m", "raw"};
+    if (!falha.politica.isEmpty())
+        args << "-o" << QStringLiteral("printer-error-policy=") + falha.politica;
+    rodar(QStringLiteral("lpadmin"), args);
 }
 
 FilaCups::~FilaCups() {

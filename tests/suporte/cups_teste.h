@@ -40,6 +40,12 @@ public:
         m_pausaMs = pausaMs;
         m_aCada = aCada;
     }
+    // A printer that is off: connections are refused (the port closed) until
+    // aceitar(); both return once the listener is in that state.
+    void recusar();
+    void aceitar();
+    // When each job of trabalhos() started arriving (ms since the epoch).
+    QList<qint64> chegadas() const;
     // Connections accepted so far (a job started arriving).
     int conexoes() const { return m_conexoes; }
     // Waits until at least `n` connections were accepted.
@@ -52,15 +58,26 @@ private:
     std::atomic<int> m_segurarMs{0};
     std::atomic<int> m_conexoes{0};
     std::atomic<int> m_aCada{0}, m_pausaMs{0};
+    std::atomic<bool> m_recusar{false}, m_recusando{false};
     std::thread m_thread;
     mutable std::mutex m_mutex;
     QList<QByteArray> m_trabalhos;
+    QList<qint64> m_chegadas;
+};
+
+// How a queue's CUPS handles a printer that fails: its error policy
+// ("abort-job", "retry-job", "stop-printer"; empty: CUPS's default) and how
+// long its backend tries to connect before it fails the job (0: the backend's
+// default, which keeps trying).
+struct FalhaDaFila {
+    QString politica;
+    int desistirEmS = 0;
 };
 
 // A raw CUPS queue that sends to a listener; removed at destruction.
 class FilaCups {
 public:
-    FilaCups(const QString& nome, int porta);
+    FilaCups(const QString& nome, int porta, const FalhaDaFila& falha = {});
     ~FilaCups();
     const QString& nome() const { return m_nome; }
     // cupsdisable: the queue keeps accepting jobs but prints none.
