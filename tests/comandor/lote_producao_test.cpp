@@ -94,3 +94,37 @@ TEST_F(LoteProducao, AcertoMarcaOQueACupsImprimiuESemEnviarNada) {
 }
 
 } // namespace
+
+namespace {
+
+// A kitchen that holds every ticket 3 s and a quick bar, on the same passes:
+// the bar's papers never wait on the kitchen's jobs.
+class CozinhaLenta : public LoteProducao {};
+
+TEST_F(CozinhaLenta, OBarNaoEsperaACozinha) {
+    redeCozinha.segurar(3000);
+    entrega(900, "ENTREGA");
+    itemEntrega(1001, 900, 5, 1); // a burger for the kitchen
+    itemEntrega(1002, 900, 4, 1); // a beer for the bar
+    tick();
+    // every bar paper of the pass is out while the kitchen still holds its first ticket
+    ASSERT_TRUE(redeBar.esperar(4, 10000));
+    EXPECT_EQ(redeCozinha.trabalhos().size(), 0) << "the kitchen is still on its first ticket";
+
+    // a drink launched while the kitchen's queue drains goes out at the next pass
+    itemMesa(120, 500, 4, 1, "0");
+    tick();
+    ASSERT_TRUE(redeBar.esperar(5, 10000));
+    EXPECT_LT(redeCozinha.trabalhos().size(), 4) << "the kitchen's queue is not through yet";
+    EXPECT_EQ(estadoMesa(120), "0") << "not printed before CUPS says so";
+
+    redeCozinha.segurar(0);
+    ASSERT_TRUE(tickAte([&] { return pendentes() == 0 && estadoEntrega(1001) == "1" && estadoEntrega(1002) == "1"; },
+                        30000));
+    tick();
+    QThread::msleep(300);
+    EXPECT_EQ(redeCozinha.trabalhos().size(), 4);
+    EXPECT_EQ(redeBar.trabalhos().size(), 5);
+}
+
+} // namespace
