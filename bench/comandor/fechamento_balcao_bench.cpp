@@ -3,7 +3,8 @@
 // thread (GravarEntrega after the payment screen), printing there as the
 // close did before ("modo:0", the guides' ports) and from the delivery queue
 // off that thread ("modo:1"). Counters: fechamento_ms (the close), papeis_ms
-// (until its papers were settled, off the close), linhas_impressas.
+// (until its lines were printed: CUPS completed their papers, off the close),
+// linhas_impressas.
 #include "entrega/dm_entrega.h"
 #include "entrega/fechamento_entrega.h"
 #include "entrega/itens_entrega.h"
@@ -17,6 +18,7 @@
 #include "suporte/cups_teste.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -94,8 +96,12 @@ void BM_FechamentoBalcaoImpressoraLenta(benchmark::State& state) {
             state.SkipWithError("o pedido não fechou");
         fechamento = double(t.nsecsElapsed()) / 1e6;
         state.SetIterationTime(fechamento / 1000.0);
-        if (daFila)
+        if (daFila) {
+            // sent, then followed until CUPS completed them and the lines were marked
             impressao::ImpressaoSegundoPlano()->Esperar(120000);
+            while (impressao::ImpressaoSegundoPlano()->Acompanhados() > 0 && t.elapsed() < 120000)
+                QThread::msleep(20);
+        }
         papeis = double(t.nsecsElapsed()) / 1e6;
         impressas = b.banco.conexao()
                         .executar("SELECT count(*) FROM produtoentrega WHERE codentrega = :e AND impressao = '1'",

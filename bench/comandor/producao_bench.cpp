@@ -4,13 +4,17 @@
 // printers. Each figure is taken on the local socket (atraso_ms:0) and
 // through the proxy adding 1 ms each way (atraso_ms:1). Counters: statements
 // sent, ms_bd (the server's time executing the pass's statements, from
-// pg_stat_database.active_time, round trips apart), papers.
+// pg_stat_database.active_time, round trips apart), papers; comandos_acerto
+// and passes_acerto: the later passes (untimed) that mark the rows once CUPS
+// completed their papers.
 #include "../suporte/atraso_rede.h"
 #include "comandor/servidor_impressao.h"
 #include "impressao/consultas.h"
 #include "impressao/impressores.h"
 #include "salao_bench.h"
 
+#include <QElapsedTimer>
+#include <QThread>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
@@ -104,9 +108,9 @@ void BM_Passo5000Itens100Pedidos(benchmark::State& state) {
     comandor::TServidorImpressao servidor([c]() -> bd::Conexao& { return *c; }, unidade);
     servidor.Timer1().stop();
     servidor.PrepararPasses();
-    qint64 comandos = 0;
+    qint64 comandos = 0, comandosAcerto = 0;
     double msBd = 0;
-    int papeis = 0;
+    int papeis = 0, passesAcerto = 0;
     for (auto _ : state) {
         state.PauseTiming();
         n.reabrirPasso();
@@ -118,18 +122,33 @@ void BM_Passo5000Itens100Pedidos(benchmark::State& state) {
         state.PauseTiming();
         comandos = c->contadorComandos() - antes;
         msBd = tempoAtivoMs(*c) - antesMs;
-        const int pendentes = n.banco.conexao()
-                                  .executar("SELECT count(*) FROM produtopedido WHERE impressao <> '1'")
-                                  .unicoValor()
-                                  .toInt();
-        n.redeCozinha.esperar(int(n.redeCozinha.trabalhos().size()));
+        // the pass waits on no printer: the next passes mark what CUPS completed
+        const qint64 antesAcerto = c->contadorComandos();
+        int pendentes = -1, passes = 0;
+        QElapsedTimer espera;
+        espera.start();
+        while ((pendentes = n.banco.conexao()
+                                .executar("SELECT count(*) FROM produtopedido WHERE impressao <> '1'")
+                                .unicoValor()
+                                .toInt()) != 0 &&
+               espera.elapsed() < 120000) {
+            QThread::msleep(200);
+            servidor.ProducaoMesa();
+            ++passes;
+        }
+        comandosAcerto = c->contadorComandos() - antesAcerto;
+        passesAcerto = passes;
         papeis = n.papeis() - antesPapeis;
-        if (pendentes != 0)
+        if (pendentes != 0) {
             state.SkipWithError("itens ficaram pendentes");
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["itens"] = 5000;
     state.counters["comandos"] = double(comandos);
+    state.counters["comandos_acerto"] = double(comandosAcerto);
+    state.counters["passes_acerto"] = passesAcerto;
     state.counters["comandos_por_pedido"] = double(comandos) / 100.0;
     state.counters["ms_bd"] = msBd;
     state.counters["papeis"] = papeis;

@@ -1,7 +1,8 @@
 // Cost of Comandor's tick: an idle tick over a database with 100,000 printed
 // rows in each queue table, and one production pass over 500 pending items.
-// Counters: statements sent per tick and per pass, sequential scans of a queue
-// table in the plans of the list queries (expected 0).
+// Counters: statements sent per tick and per pass (comandos_acerto: the later
+// passes that mark the rows once CUPS completed their papers), sequential
+// scans of a queue table in the plans of the list queries (expected 0).
 #include "comandor/consultas_comandor.h"
 #include "comandor/servidor_impressao.h"
 #include "impressao/impressores.h"
@@ -10,6 +11,8 @@
 #include "suporte/cups_teste.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QRegularExpression>
 #include <benchmark/benchmark.h>
 #include <iostream>
@@ -145,7 +148,7 @@ BENCHMARK(BM_TickOcioso)->Unit(benchmark::kMillisecond);
 void BM_Producao500Itens(benchmark::State& state) {
     Ambiente& a = ambiente();
     bd::Conexao& c = a.banco.conexao();
-    qint64 comandos = 0;
+    qint64 comandos = 0, comandosAcerto = 0;
     int papeis = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -156,18 +159,29 @@ void BM_Producao500Itens(benchmark::State& state) {
         a.servidor->ProducaoMesa();
         comandos = c.contadorComandos() - antes;
         state.PauseTiming();
-        a.redeCozinha.esperar(int(a.redeCozinha.trabalhos().size()));
+        // the pass waits on no printer: the next passes mark what CUPS completed
+        const qint64 antesAcerto = c.contadorComandos();
+        int pendentes = -1;
+        QElapsedTimer espera;
+        espera.start();
+        while ((pendentes = c.executar("SELECT count(*) FROM produtopedido WHERE impressao <> '1'")
+                                .unicoValor()
+                                .toInt()) != 0 &&
+               espera.elapsed() < 60000) {
+            QThread::msleep(200);
+            a.servidor->ProducaoMesa();
+        }
+        comandosAcerto = c.contadorComandos() - antesAcerto;
         papeis = a.redeCozinha.trabalhos().size() + a.redeBar.trabalhos().size() - antesPapeis;
-        const int pendentes =
-            c.executar("SELECT count(*) FROM produtopedido WHERE impressao <> '1'")
-                .unicoValor()
-                .toInt();
-        if (pendentes != 0)
+        if (pendentes != 0) {
             state.SkipWithError("itens ficaram pendentes");
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["itens"] = 500;
     state.counters["comandos_no_passo"] = double(comandos);
+    state.counters["comandos_acerto"] = double(comandosAcerto);
     state.counters["papeis"] = papeis;
 }
 BENCHMARK(BM_Producao500Itens)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -325,6 +325,31 @@ void TServidorImpressao::ProducaoMesa() {
     const SemEsperar semEsperar(m_unidade);
     m_unidade.CriaDM();
     bd::Conexao& c = con();
+    // The orders whose papers the last passes left at CUPS, settled together
+    // under their claims: a few statements for all of them, and an order
+    // CUPS completed leaves the list below. One another program claimed
+    // meanwhile is left to it.
+    if (const QList<int> naCups = m_unidade.PedidosComPapelNaCups(); !naCups.isEmpty())
+        armadilha(QStringLiteral("ImpressaoV3.ProducaoMesa.Acerto"), [&] {
+            const QString tabela = QStringLiteral("produtopedido");
+            const QList<int> tomados = impressao::reservas::TomarVarios(c, tabela, naCups, m_dono, m_prazoReservaMs);
+            struct Liberar {
+                bd::Conexao& c;
+                const QString& tabela;
+                const QList<int>& documentos;
+                const QString& dono;
+                ~Liberar() {
+                    try {
+                        impressao::reservas::LiberarVarios(c, tabela, documentos, dono);
+                    } catch (...) {
+                        // the claims run out by themselves
+                    }
+                }
+            } liberar{c, tabela, tomados, m_dono};
+            m_unidade.AcertarProducaoNaCupsV3(tomados);
+        });
+    if (!m_conectado)
+        return;
     const bd::Resultado lista = c.executar(sql::QListaImpressaoV3);
     for (int l = 0; l < lista.linhas() && m_conectado; ++l) {
         const int cod = lista.valor(l, QStringLiteral("codpedido")).toInt();

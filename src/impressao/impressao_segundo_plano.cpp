@@ -81,6 +81,7 @@ struct TImpressaoSegundoPlano::Impl {
     std::deque<Trabalho> fila;
     std::vector<Acompanhado> acompanhados;
     int emCurso = 0;
+    int acertando = 0; // followed orders being looked at now
     bool parar = false;
     std::map<QString, qint64> avisados; // printers told, when
     std::unique_ptr<bd::Conexao> con;
@@ -126,6 +127,7 @@ struct TImpressaoSegundoPlano::Impl {
                             ++it;
                         }
                     }
+                    acertando = int(vencidos.size());
                 }
             }
             if (t.codEntrega > 0) {
@@ -137,8 +139,11 @@ struct TImpressaoSegundoPlano::Impl {
                 mudou.notify_all();
                 continue;
             }
-            for (Acompanhado& a : vencidos)
+            for (Acompanhado& a : vencidos) {
                 acertar(std::move(a));
+                std::lock_guard<std::mutex> l(mx);
+                --acertando;
+            }
         }
     }
 
@@ -265,7 +270,7 @@ void TImpressaoSegundoPlano::Acompanhar(int codEntrega, const ResultadoEntregaFi
 
 int TImpressaoSegundoPlano::Acompanhados() const {
     std::lock_guard<std::mutex> l(m->mx);
-    return int(m->acompanhados.size());
+    return int(m->acompanhados.size()) + m->acertando;
 }
 
 int TImpressaoSegundoPlano::Pendentes() const {

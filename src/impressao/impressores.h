@@ -124,6 +124,14 @@ public:
     // (as a later pass would): marks the rows every printer they go to
     // printed. Prints nothing.
     void AcertarProducaoMesaV3(int codPedido);
+    // The orders whose last production run here left papers at CUPS, still
+    // printing; and their settling together (claimed by the caller), over the
+    // rows each was printed from (the marking checks each row's state again),
+    // in a few statements whatever their number: their papers read, the ones
+    // still out asked of CUPS, their rows marked, their children. Prints
+    // nothing; an order still printing is settled by its next run.
+    QList<int> PedidosComPapelNaCups() const;
+    void AcertarProducaoNaCupsV3(const QList<int>& pedidos);
 
     // A pass whose papers wait on no printer (Comandor's passes): while a
     // batch is open a paper goes to CUPS once written down and is left out
@@ -227,6 +235,8 @@ private:
     std::shared_ptr<TDMEtiquetaRest> m_dmEtiqueta; // label data module, created on first use
     std::optional<QList<TrabalhoCups>> m_lote;     // the open batch's jobs
     bool m_configDoLote = false; // the open batch read the settings already
+    // the rows each order whose papers are still at CUPS was printed from
+    std::map<int, bd::Resultado> m_linhasNaCups;
 };
 
 // The program's instance (created by IniciarImpressoesRestV3).

@@ -57,6 +57,7 @@ void marcarImpressos(bd::Conexao& con, int codPedido, const bd::Resultado& lista
 } // namespace
 
 void TImpressoresRestV3::AcertarProducaoMesaV3(int codPedido) {
+    m_linhasNaCups.erase(codPedido);
     bd::Conexao& con = dmAtual().conexao();
     // the papers first, then the rows, as a pass reads them
     const papeis::Pendentes pendentes =
@@ -64,6 +65,39 @@ void TImpressoresRestV3::AcertarProducaoMesaV3(int codPedido) {
                              {{"codpedido", codPedido}, {"sequencias", QVariant()}});
     marcarImpressos(con, codPedido, pendentes.linhas, pendentes.feitos.impressos);
     MarcarFilhoPendenteV3(codPedido);
+}
+
+QList<int> TImpressoresRestV3::PedidosComPapelNaCups() const {
+    QList<int> r;
+    for (const auto& [cod, linhas] : m_linhasNaCups)
+        r << cod;
+    return r;
+}
+
+void TImpressoresRestV3::AcertarProducaoNaCupsV3(const QList<int>& pedidos) {
+    QList<int> comLinhas;
+    for (int cod : pedidos)
+        if (m_linhasNaCups.count(cod))
+            comLinhas << cod;
+    if (comLinhas.isEmpty())
+        return;
+    bd::Conexao& con = dmAtual().conexao();
+    const std::map<int, papeis::Feitos> feitos = papeis::AcertarVarios(con, QStringLiteral("produtopedido"), comLinhas);
+    QStringList seqs, estados, codigos;
+    for (int cod : comLinhas) {
+        auto it = m_linhasNaCups.find(cod);
+        const bd::Resultado lista = std::move(it->second);
+        m_linhasNaCups.erase(it);
+        impressosDaLista(lista, feitos.at(cod).impressos, seqs, estados);
+        codigos << QString::number(cod);
+    }
+    // Every row is one order's (the key is the row's own), so the orders'
+    // rows go in one statement, and their children in one more.
+    if (!seqs.isEmpty())
+        con.executarPreparado(sql::QAtualizaImpressaoItens, {{"codpedido", codigos.join(u',')},
+                                                             {"sequencias", seqs.join(u',')},
+                                                             {"estados", estados.join(u',')}});
+    con.executarPreparado(sql::QAtualizaFilhoPendenteV3, {{"codpedido", codigos.join(u',')}});
 }
 
 void TImpressoresRestV3::GuiaProducaoMesaV3(int codPedido) {
@@ -116,10 +150,15 @@ void TImpressoresRestV3::GuiaProducaoMesaV3(int codPedido) {
     if (dm.config().senhaRetiradaMesa) LerSequenciaDaRodadaV3(codPedido, senha, senhaCancelada, senhaNova);
 
     const QString contexto = QStringLiteral("ProducaoMesa.Pedido") + QString::number(codPedido);
+    // a paper of this run, or of an earlier one, is still printing at CUPS
+    bool naCups = false;
 
     for (const ImpressoraDaRodada& p : impressoras) {
         // a row this printer printed (or still prints) is not for it any more
         auto faltaAqui = [&](int l) { return !feitos.fora.contains(chave(l, p.id)); };
+        for (int l = 0; l < lista.linhas() && !naCups; ++l)
+            naCups = lista.valor(l, cImpId).toInt() == p.id && feitos.fora.contains(chave(l, p.id)) &&
+                     !feitos.impressos.contains(chave(l, p.id));
         auto daImpressora = [&](int l) { return lista.valor(l, cImpId).toInt() == p.id && faltaAqui(l); };
         auto estado = [&](int l) { return lista.valor(l, cImpressao).toString(); };
         bool temPendente = false;
@@ -191,6 +230,7 @@ void TImpressoresRestV3::GuiaProducaoMesaV3(int codPedido) {
             const ResultadoPapel r = ImprimirRegistrado(rel, p.fila, contexto, p.id, registro, itens);
             if (r == ResultadoPapel::Impresso)
                 for (int l : linhas) impressos.insert(chave(l, p.id));
+            naCups = naCups || r == ResultadoPapel::Fora;
         }
     }
 
@@ -198,9 +238,15 @@ void TImpressoresRestV3::GuiaProducaoMesaV3(int codPedido) {
         GuiaRetiradaV3(sql::QRetiradaMesaV3, QStringLiteral("RetiradaMesa.Pedido") + QString::number(codPedido),
                        QStringLiteral("produtopedido"), codPedido, senha);
 
-    // rows whose papers are still out at CUPS are settled by a later pass
     marcarImpressos(con, codPedido, lista, impressos);
-    MarcarFilhoPendenteV3(codPedido);
+    // rows whose papers are still at CUPS are settled with the next pass's
+    // orders (their children then too), over the rows read here
+    if (naCups) {
+        m_linhasNaCups.insert_or_assign(codPedido, std::move(pendentes.linhas));
+    } else {
+        m_linhasNaCups.erase(codPedido);
+        MarcarFilhoPendenteV3(codPedido);
+    }
 }
 
 } // namespace mesalto::impressao

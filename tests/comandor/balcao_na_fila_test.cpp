@@ -274,10 +274,11 @@ TEST_F(ComandorTeste, ComandorMortoComKill9TemSuaReservaAssumidaNaHora) {
     const int pid = r.valor(0, 1).toInt();
     programa->kill();
     programa->waitForFinished(5000);
-    t.restart();
-    while (inteiro("SELECT count(*) FROM pg_stat_activity WHERE pid = :p", {{"p", pid}}) > 0 && t.elapsed() < 5000)
-        QThread::msleep(50);
+    // its session ends once it is let go of the lock and finds its program gone
     segura.desfazer();
+    t.restart();
+    while (inteiro("SELECT count(*) FROM pg_stat_activity WHERE pid = :p", {{"p", pid}}) > 0 && t.elapsed() < 10000)
+        QThread::msleep(50);
     EXPECT_TRUE(redeCozinha.trabalhos().isEmpty() && redeGuia.trabalhos().isEmpty()) << "nothing left before it died";
 
     tick();

@@ -3,20 +3,24 @@
 // the screens call (tables opened, dishes launched and sent to production,
 // dishes cancelled and moved, tables joined, cancelled whole, closed; counter
 // and delivery orders entered and finished, their papers off the closing
-// thread), while the real Comandor prints to CUPS queues in front of network
-// printers: the kitchen slow (0.4 s a ticket, 5 s every 40), the bar stopped
-// for a while. Comandor is killed with kill -9 and started again, and the
-// database is restarted. Then every invariant is checked against the papers
-// that came out:
+// thread), tables moved to free ones (their transfer guides), while the real
+// Comandor prints to CUPS queues in front of network printers: the kitchen
+// slow (0.25 s a ticket, 5 s every 40), the bar off for a while, long enough
+// for CUPS to give its jobs up (its queue aborts a job it cannot deliver).
+// Comandor is killed with kill -9 and started again, and the database is
+// restarted. Then every invariant is checked against the papers that came
+// out:
 //   - each launched dish on exactly one ticket of its station (none of
 //     another), a dish cancelled before any paper carried it on none;
 //   - each due "CANCELAR" exactly once, and none for a dish never printed;
 //   - each finished counter and delivery order on one order guide, each of
 //     its lines on one production paper of its station, every line printed;
 //     an order never finished prints nothing;
+//   - each table transfer printed, on no printer twice;
 //   - the money of every order to the cent (its total is its lines');
 //   - no operation over 10 s.
-// The figures (operations, papers, violations, duration) are printed.
+// The figures (operations, papers, violations, duration) are printed, and how
+// long each printer's papers took after their launch.
 #include "servicos_noite.h"
 
 #include "comandor/consultas_comandor.h"
@@ -26,10 +30,12 @@
 #include "impressao/impressao_segundo_plano.h"
 #include "mesa/controller_mesa.h"
 #include "plataforma/bd/erro.h"
+#include "shell/log.h"
 #include "suporte/banco_teste.h"
 #include "suporte/cups_teste.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -40,8 +46,10 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
+#include <set>
 #include <mutex>
 #include <thread>
 #include <unistd.h>
@@ -73,6 +81,17 @@ struct Livro {
     qint64 maisLentaMs = 0;
     std::atomic<int> fichas{0};       // dish and line tokens handed out
     QStringList avisos;               // operator notices of what did not print
+    // When each token was given to the queue (a dish launched, a counter
+    // order finished; ms since the epoch), and each transfer made.
+    std::map<QString, qint64> lancados;
+    std::map<int, qint64> transferencias; // codtransf
+
+    void lancar(const QStringList& tokens) {
+        const qint64 agora = QDateTime::currentMSecsSinceEpoch();
+        std::lock_guard<std::mutex> l(m);
+        for (const QString& t : tokens)
+            lancados.emplace(t, agora);
+    }
 
     void registrar(const QString& tipo, qint64 ms, bool ok) {
         std::lock_guard<std::mutex> l(m);
@@ -182,6 +201,7 @@ private:
         if (sorte < 57) {
             operar(m_livro, QStringLiteral("lançar"), [&] {
                 mesa::ListaItens l;
+                QStringList tokens;
                 const int n = 1 + m_sorte.bounded(3);
                 for (int i = 0; i < n; ++i) {
                     auto it = std::make_unique<domain::TProdutoPedido>();
@@ -193,9 +213,13 @@ private:
                     it->Situacao = QStringLiteral("Válido");
                     it->Codvendedor = 3;
                     it->Observacoes = ficha(m_livro, 'K');
+                    tokens << it->Observacoes;
                     l.push_back(std::move(it));
                 }
-                return m_ctrl->LancarItensMesa(m.mesa, m.pedido, l, true, false, 0, {}, false);
+                const bool ok = m_ctrl->LancarItensMesa(m.mesa, m.pedido, l, true, false, 0, {}, false);
+                if (ok)
+                    m_livro.lancar(tokens);
+                return ok;
             });
         } else if (sorte < 67) {
             operar(m_livro, QStringLiteral("cancelar item"), [&] {
@@ -210,7 +234,7 @@ private:
                 return s > 0 && d.mesa != m.mesa &&
                        m_ctrl->TransferirItem(m.mesa, d.mesa, s)->Acao == QLatin1String("Transferencia Item OK");
             });
-        } else if (sorte < 81 && a.size() >= 2) {
+        } else if (sorte < 79 && a.size() >= 2) {
             const Aberta& p = a[m_sorte.bounded(int(a.size()))];
             operar(m_livro, QStringLiteral("juntar mesas"), [&] {
                 if (p.mesa == m.mesa)
@@ -218,6 +242,25 @@ private:
                 mesa::ListaMesas l;
                 l.push_back(m_ctrl->CarregarMesa(m.mesa));
                 return m_ctrl->JuntarMesas(*m_ctrl->CarregarMesa(p.mesa), l)->Acao == QLatin1String("Mesa Juntar OK");
+            });
+        } else if (sorte < 81) {
+            // the party moves to a free table: a transfer guide for the kitchen and the bar
+            const int livre = 1 + m_sorte.bounded(Mesas);
+            operar(m_livro, QStringLiteral("transferir mesa"), [&] {
+                for (const Aberta& x : a)
+                    if (x.mesa == livre)
+                        return false;
+                if (m_ctrl->TransferirMesa(QString::number(m.mesa), QString::number(livre), 3)->Acao !=
+                    QLatin1String("Transferenciaok"))
+                    return false;
+                const int cod = m_c->executar("SELECT coalesce(max(codtransf), 0) FROM transfmesaimpressao"
+                                              " WHERE codpedido = :p",
+                                              {{"p", m.pedido}})
+                                    .unicoValor()
+                                    .toInt();
+                std::lock_guard<std::mutex> l(m_livro.m);
+                m_livro.transferencias[cod] = QDateTime::currentMSecsSinceEpoch();
+                return true;
             });
         } else if (sorte < 85) {
             operar(m_livro, QStringLiteral("cancelar mesa"),
@@ -270,12 +313,17 @@ private:
         if (cod <= 0)
             return;
         const int n = 1 + m_sorte.bounded(3);
+        QStringList tokens{QStringLiteral("G%1").arg(cod)}; // the order guide's, and its lines'
         for (int i = 0; i < n; ++i)
             operar(m_livro, QStringLiteral("lançar no balcão"), [&] {
                 m_dm->CarregarEntrega(cod);
                 const Currency v = Currency::deInteiro(10 + m_sorte.bounded(30));
-                return entrega::LancarProdutoEntrega(*m_dm, Produtos[m_sorte.bounded(4)], ficha(m_livro, 'E'), v, v, 1,
-                                                     false) > 0;
+                const QString token = ficha(m_livro, 'E');
+                const bool ok =
+                    entrega::LancarProdutoEntrega(*m_dm, Produtos[m_sorte.bounded(4)], token, v, v, 1, false) > 0;
+                if (ok)
+                    tokens << token;
+                return ok;
             });
         // the operator finishes it, and again when the database was away
         bool fechou = false;
@@ -288,6 +336,9 @@ private:
             if (!fechou)
                 QThread::msleep(700);
         }
+        // finished: its papers go to the queue now
+        if (fechou)
+            m_livro.lancar(tokens);
     }
 
     std::unique_ptr<bd::Conexao> m_c;
@@ -348,6 +399,11 @@ public:
         m_proc.reset();
     }
     bool vivo() const { return m_proc && m_proc->state() == QProcess::Running; }
+    // How many lines of its error log hold `trecho`.
+    int noLog(const QString& trecho) const {
+        QFile a(m_pasta + QStringLiteral("/Comandor.log"));
+        return a.open(QIODevice::ReadOnly) ? int(QString::fromUtf8(a.readAll()).count(trecho)) : 0;
+    }
     QString log() const {
         QString t;
         for (const char* f : {"/Comandor.log", "/saida.txt"}) {
@@ -407,6 +463,11 @@ void contar(const QStringList& papeis, Contagem& c) {
     }
 }
 
+// A transfer `t` whose order has a product linked to a printer: its guide has somewhere to go.
+#define TEM_IMPRESSORA                                                                                              \
+    "EXISTS (SELECT 1 FROM produtopedido pp JOIN impressora_produto ip ON ip.codproduto = pp.codproduto"           \
+    " WHERE pp.codpedido = t.codpedido)"
+
 int esperarFila(bd::Conexao& c, int ms) {
     QElapsedTimer t;
     t.start();
@@ -415,7 +476,9 @@ int esperarFila(bd::Conexao& c, int ms) {
         try {
             pendentes = c.executar("SELECT (SELECT count(*) FROM produtopedido WHERE impressao IN ('0', '2')"
                                    "         AND (impressao = '2' OR situacao = 'Válido'))"
-                                   "     + (SELECT count(*) FROM produtoentrega WHERE impressao IS NULL)")
+                                   "     + (SELECT count(*) FROM produtoentrega WHERE impressao IS NULL)"
+                                   "     + (SELECT count(*) FROM transfmesaimpressao t WHERE impressao = 0 AND " TEM_IMPRESSORA
+                                   ")")
                             .unicoValor()
                             .toInt();
             if (pendentes == 0)
@@ -438,15 +501,17 @@ TEST(Noite, TodoPapelUmaVezSejaOQueForQueANoiteFaca) {
 
     PastaTemporaria pasta;
     ImpressoraDeRede redeCozinha, redeBar, redeGuia, redeConta;
-    redeCozinha.segurar(400);
+    redeCozinha.segurar(250);
     redeCozinha.pausarACada(40, 5000);
-    FilaCups cozinha(nomeFilaUnico("NCOZ"), redeCozinha.porta()), bar(nomeFilaUnico("NBAR"), redeBar.porta()),
+    // the bar's queue gives a job up 1 s after it cannot reach the printer
+    FilaCups cozinha(nomeFilaUnico("NCOZ"), redeCozinha.porta()),
+        bar(nomeFilaUnico("NBAR"), redeBar.porta(), FalhaDaFila{QStringLiteral("abort-job"), 1}),
         guia(nomeFilaUnico("NGUIA"), redeGuia.porta()), conta(nomeFilaUnico("NCONTA"), redeConta.porta());
     BancoTeste banco;
     bd::Conexao& c = banco.conexao();
     c.executar("INSERT INTO configuracao (codconfiguracao) VALUES (1) ON CONFLICT DO NOTHING");
     c.executar("INSERT INTO configuracao2 (codconfiguracao) VALUES (1) ON CONFLICT DO NOTHING");
-    c.executar("UPDATE configuracao SET imprimirguiacancelamento = true");
+    c.executar("UPDATE configuracao SET imprimirguiacancelamento = true, imprimeguiatransfmesa = true");
     c.executar("INSERT INTO funcionario (codfuncionario, nome) VALUES (7, 'JOANA')");
     c.executar("INSERT INTO vendedor (codvendedor, nome, codfuncionario) VALUES (3, 'JOANA', 7)");
     c.executar("INSERT INTO impressora (id, nome, impressora) VALUES (1, 'COZINHA', :c), (2, 'BAR', :b),"
@@ -497,12 +562,13 @@ TEST(Noite, TodoPapelUmaVezSejaOQueForQueANoiteFaca) {
         QCoreApplication::processEvents();
         QThread::msleep(100);
         const qint64 t = noite.elapsed();
+        // the bar off: CUPS takes its papers and gives them up, again and again
         if (!barParado && t > total * 20 / 100) {
-            bar.desabilitar();
+            redeBar.recusar();
             barParado = true;
         }
         if (barParado && !barVoltou && t > total * 20 / 100 + 15000) {
-            bar.habilitar();
+            redeBar.aceitar();
             barVoltou = true;
         }
         if (!matou && t > total * 35 / 100) {
@@ -519,7 +585,7 @@ TEST(Noite, TodoPapelUmaVezSejaOQueForQueANoiteFaca) {
     for (auto& l : linhas)
         l.join();
     if (!barVoltou)
-        bar.habilitar();
+        redeBar.aceitar();
     const qint64 servicoMs = noite.elapsed();
     ASSERT_TRUE(bancoVoltou) << "the database did not come back";
     EXPECT_EQ(comandorVivo, 1);
@@ -533,6 +599,14 @@ TEST(Noite, TodoPapelUmaVezSejaOQueForQueANoiteFaca) {
     EXPECT_EQ(pendentes, 0) << "lines still asking for a paper\n" << comandor.log().toStdString();
     EXPECT_TRUE(comandor.vivo()) << comandor.log().toStdString();
     comandor.encerrar();
+    int abortados = comandor.noLog(QStringLiteral("terminou abortado na CUPS"));
+    {
+        // the counter terminals' threads settle their own papers too
+        QFile a(shell::caminhoLogErro());
+        if (a.open(QIODevice::ReadOnly))
+            abortados += int(QString::fromUtf8(a.readAll()).count(QStringLiteral("terminou abortado na CUPS")));
+    }
+    EXPECT_GT(abortados, 0) << "the bar was off long enough for CUPS to give its jobs up";
     balcoes.clear();
     mesas.clear();
 
@@ -678,6 +752,109 @@ TEST(Noite, TodoPapelUmaVezSejaOQueForQueANoiteFaca) {
         }
     }
 
+    // Table transfers: each one with a printer to go to printed, on no printer twice.
+    int transferencias = 0;
+    const QStringList papeisDeTransferencia[] = {papCozinha, papBar};
+    {
+        static const QRegularExpression guiaTransf(QStringLiteral("TRANSFERÊNCIA MESA MESA (\\S+) para MESA (\\S+)"));
+        std::map<std::pair<QString, QString>, int> linhasPar, marcadasPar;
+        const bd::Resultado r = c.executar("SELECT codtransf, mesaorigem, mesadestino, impressao, " TEM_IMPRESSORA
+                                           " FROM transfmesaimpressao t ORDER BY codtransf");
+        for (int i = 0; i < r.linhas(); ++i) {
+            ++transferencias;
+            const std::pair<QString, QString> par{r.valor(i, 1).toString().trimmed(), r.valor(i, 2).toString().trimmed()};
+            ++linhasPar[par];
+            if (r.valor(i, 3).toInt() == 1)
+                ++marcadasPar[par];
+            else if (r.valor(i, 4).toBool())
+                viola(QStringLiteral("transferência %1 (%2 para %3) não saiu")
+                          .arg(r.valor(i, 0).toInt())
+                          .arg(par.first, par.second));
+        }
+        std::map<std::pair<QString, QString>, int> maisVista;
+        for (const QStringList& papeisImp : papeisDeTransferencia) {
+            std::map<std::pair<QString, QString>, int> nesta;
+            for (const QString& t : papeisImp)
+                if (const auto m = guiaTransf.match(t); m.hasMatch())
+                    ++nesta[{m.captured(1), m.captured(2)}];
+            for (const auto& [par, n] : nesta) {
+                maisVista[par] = std::max(maisVista[par], n);
+                if (n > linhasPar[par])
+                    viola(QStringLiteral("transferência %1 para %2: %3 guias numa impressora para %4")
+                              .arg(par.first, par.second)
+                              .arg(n)
+                              .arg(linhasPar[par]));
+            }
+        }
+        for (const auto& [par, n] : marcadasPar)
+            if (maisVista[par] < n)
+                viola(QStringLiteral("transferência %1 para %2 marcada sem guia").arg(par.first, par.second));
+    }
+
+    // How long each printer's papers took after their launch (a dish launched,
+    // a counter order finished, a table moved): the first paper of each at its printer.
+    QString atrasos;
+    {
+        static const QRegularExpression fichaPapel(QStringLiteral("\\b([KE]\\d{5})(?! Transferido)"));
+        static const QRegularExpression numeroGuia(QStringLiteral("N\\x{00BA} : (\\d+)"));
+        static const QRegularExpression guiaTransf(QStringLiteral("TRANSFERÊNCIA MESA MESA (\\S+) para MESA (\\S+)"));
+        std::map<std::pair<QString, QString>, std::vector<qint64>> transfPorPar; // when each was made, by tables
+        {
+            const bd::Resultado r = c.executar("SELECT codtransf, mesaorigem, mesadestino FROM transfmesaimpressao"
+                                               " ORDER BY codtransf");
+            std::lock_guard<std::mutex> l(livro.m);
+            for (int i = 0; i < r.linhas(); ++i)
+                if (const auto it = livro.transferencias.find(r.valor(i, 0).toInt()); it != livro.transferencias.end())
+                    transfPorPar[{r.valor(i, 1).toString().trimmed(), r.valor(i, 2).toString().trimmed()}].push_back(
+                        it->second);
+        }
+        // `guias`: an order guide counts for its order (its number), not for the lines it lists
+        auto medir = [&](const char* nome, const QStringList& papeisImp, const QList<qint64>& chegadas, bool guias) {
+            std::vector<qint64> ms;
+            std::set<QString> vistos;
+            std::map<std::pair<QString, QString>, size_t> transfVistas;
+            std::lock_guard<std::mutex> l(livro.m);
+            for (int i = 0; i < papeisImp.size() && i < chegadas.size(); ++i) {
+                const QString& t = papeisImp.at(i);
+                if (t.contains(QLatin1String("CANCELAR")))
+                    continue;
+                QStringList chaves;
+                if (!guias)
+                    for (auto it = fichaPapel.globalMatch(t); it.hasNext();)
+                        chaves << it.next().captured(1);
+                else if (const auto m = numeroGuia.match(t); m.hasMatch())
+                    chaves << QStringLiteral("G") + m.captured(1);
+                for (const QString& k : chaves)
+                    if (vistos.insert(k).second)
+                        if (const auto it = livro.lancados.find(k); it != livro.lancados.end())
+                            ms.push_back(chegadas.at(i) - it->second);
+                if (const auto m = guiaTransf.match(t); m.hasMatch()) {
+                    const std::pair<QString, QString> par{m.captured(1), m.captured(2)};
+                    const auto& feitas = transfPorPar[par];
+                    size_t& n = transfVistas[par];
+                    if (n < feitas.size())
+                        ms.push_back(chegadas.at(i) - feitas[n++]);
+                }
+            }
+            std::sort(ms.begin(), ms.end());
+            const auto pct = [&](double p) {
+                return ms.empty() ? 0.0 : double(ms[std::min(ms.size() - 1, size_t(p * double(ms.size() - 1) + 0.5))]) / 1000;
+            };
+            const auto acima = std::count_if(ms.begin(), ms.end(), [](qint64 x) { return x > 60000; });
+            atrasos += QStringLiteral("  %1: %2 itens, no papel depois do lançamento p50 %3 s, p90 %4 s, máx. %5 s; "
+                                      "acima de 60 s: %6\n")
+                           .arg(QLatin1String(nome))
+                           .arg(ms.size())
+                           .arg(pct(0.5), 0, 'f', 1)
+                           .arg(pct(0.9), 0, 'f', 1)
+                           .arg(pct(1), 0, 'f', 1)
+                           .arg(acima);
+        };
+        medir("cozinha", papCozinha, redeCozinha.chegadas(), false);
+        medir("bar", papBar, redeBar.chegadas(), false);
+        medir("guias dos pedidos", papGuia, redeGuia.chegadas(), true);
+    }
+
     // Money to the cent: each order or delivery whose total is not its lines', named with both
     // figures and its lines' story, so a failure says where to look.
     const bd::Resultado diferentes = c.executar(
@@ -734,6 +911,11 @@ TEST(Noite, TodoPapelUmaVezSejaOQueForQueANoiteFaca) {
                       .arg(papBar.size())
                       .arg(papGuia.size())
                       .arg(livro.avisos.size());
+        resumo += QStringLiteral("transferências de mesa: %1; trabalhos que a CUPS abortou (o Comandor os imprimiu "
+                                 "de novo): %2\n")
+                      .arg(transferencias)
+                      .arg(abortados);
+        resumo += atrasos;
         resumo += QStringLiteral("violações: %1\n").arg(contaViolacoes);
     }
     std::cout << resumo.toStdString();
