@@ -378,7 +378,13 @@ void TServidorImpressao::Tick() {
     struct Contar {
         TServidorImpressao& s;
         impressao::papeis::ColetorPerdidos& p;
-        ~Contar() { s.contarPerdidos(p.retirar()); }
+        ~Contar() {
+            try {
+                s.contarPerdidos(p.retirar());
+            } catch (...) {
+                // the error log has every loss already
+            }
+        }
     } contar{*this, perdidos};
     const SemEsperar semEsperar(m_unidade);
     const std::pair<const char*, void (TServidorImpressao::*)()> passos[] = {
