@@ -5,9 +5,11 @@
 // once, and the print server's window says which printer lost what.
 #include "fixture_comandor.h"
 
+#include "comandor/fcomandor.h"
 #include "shell/log.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QThread>
 
 using namespace mesalto;
@@ -57,6 +59,8 @@ TEST_P(PapelAbortado, VoltaParaAFilaSaiUmaVezQuandoAImpressoraVoltaEOComandorDiz
     itemMesa(101, 500, 4, 1, "0");
     conn().executar("INSERT INTO transfmesaimpressao (codtransf, mesaorigem, mesadestino, impressao, codpedido)"
                     " VALUES (70, '12', '20', 0, 500)");
+    // the tray form as the program builds it, on the same print server
+    comandor::TFComandor janela(*servidor);
     falha().recusar();
 
     // CUPS takes the papers and gives the failing printer's up; the print
@@ -93,7 +97,10 @@ TEST_P(PapelAbortado, VoltaParaAFilaSaiUmaVezQuandoAImpressoraVoltaEOComandorDiz
         EXPECT_EQ(inteiro("SELECT impressao FROM transfmesaimpressao WHERE codtransf = 70"), 0);
     }
     ASSERT_FALSE(servidor->Avisos().isEmpty());
-    EXPECT_TRUE(servidor->Avisos().first().contains(avisos.last())) << "the window shows the newest first";
+    EXPECT_TRUE(servidor->Avisos().first().contains(avisos.last())) << "the newest first";
+    const auto* naJanela = janela.findChild<QLabel*>(QStringLiteral("avisosComandor"));
+    ASSERT_NE(naJanela, nullptr);
+    EXPECT_TRUE(naJanela->text().contains(avisos.last())) << naJanela->text().toStdString();
     QFile log(shell::caminhoLogErro());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("terminou abortado na CUPS")));
