@@ -3,8 +3,10 @@
 #include "entrega/fechamento_entrega.h"
 #include "entrega/internos.h"
 #include "entrega/lancamento_entrega_v2.h"
+#include "entrega/recebimento_entrega.h"
 #include "mesa/abridores_dialogos_v2.h"
 #include "mesa/classica_utilidades.h"
+#include "plataforma/nucleo/arredondamento.h"
 #include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
 
@@ -105,30 +107,17 @@ EstadoEntrega lerEstado(bd::Conexao& c, int ACod, bool ATravar) {
 
 bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
-// The money an open order already took (its payments not cancelled, net of
-// change), by payment form, and who has it on the road.
+// The money of an open order (what a cancel gives back, the cash recorded
+// that was never collected) and who has it on the road.
 struct RecebidoEntrega {
-    Currency Total;
-    QString PorForma; // "Dinheiro R$ 24,00, Pix R$ 10,00"
+    domain::venda::TRecebimentoPedido Dinheiro;
     bool EmRota = false;
     QString Entregador;
 };
 
 RecebidoEntrega lerRecebido(bd::Conexao& c, int ACod) {
     RecebidoEntrega r;
-    const auto p = c.executar(
-        QStringLiteral("select coalesce(nullif(trim(descformapgto), ''), 'Pagamento'), "
-                       "sum(coalesce(valorpago, 0) - coalesce(troco, 0)) from pagamentoparcial "
-                       "where codentrega = :e and not coalesce(cancelado, false) group by 1 "
-                       "having sum(coalesce(valorpago, 0) - coalesce(troco, 0)) > 0 order by 1"),
-        {{QStringLiteral("e"), ACod}});
-    QStringList formas;
-    for (int i = 0; i < p.linhas(); ++i) {
-        const Currency v = Currency::deTexto(p.texto(i, 1));
-        r.Total += v;
-        formas << p.valor(i, 0).toString() + QStringLiteral(" R$ ") + FormatCurr(QStringLiteral("#,##0.00"), v);
-    }
-    r.PorForma = formas.join(QStringLiteral(", "));
+    r.Dinheiro = LerRecebimentoEntrega(c, ACod);
     const auto e = c.executar(QStringLiteral("select coalesce(e.etapa, ''), coalesce(f.nome, '') from entrega e "
                                              "left join funcionario f on f.codfuncionario = e.codfuncionarioentrega "
                                              "where e.codentrega = :e"),
@@ -138,6 +127,32 @@ RecebidoEntrega lerRecebido(bd::Conexao& c, int ACod) {
         r.Entregador = e.valor(0, 1).toString().trimmed();
     }
     return r;
+}
+
+QString reais(Currency v) {
+    return QStringLiteral("R$ ") + FormatCurr(QStringLiteral("#,##0.00"), ParaCentavos(v, TRegraCentavos::AfastandoZero));
+}
+
+bool temCentavos(Currency v) { return ParaCentavos(v, TRegraCentavos::AfastandoZero) > Currency(); }
+
+// What the cancel's question says of the money: what goes back, and the
+// cash the customer was to hand at the door, which nobody collected.
+QString consequenciaDoDinheiro(const RecebidoEntrega& r) {
+    const auto& d = r.Dinheiro;
+    const bool devolve = temCentavos(d.Devolver()), informado = temCentavos(d.DinheiroInformado);
+    QString t;
+    const QString naoRecebido =
+        QStringLiteral("o dinheiro informado (") + reais(d.DinheiroInformado) + QStringLiteral(") não foi recebido.");
+    if (devolve)
+        t = QStringLiteral(" Já foram recebidos ") + reais(d.Devolver()) + QStringLiteral(" (") +
+            d.TextoRecebidoPorForma() + QStringLiteral("): o pagamento é estornado e o valor volta ao cliente") +
+            (informado ? QStringLiteral("; ") + naoRecebido : QStringLiteral("."));
+    else if (informado)
+        t = QStringLiteral(" Não há o que devolver: ") + naoRecebido;
+    if ((devolve || informado) && r.EmRota)
+        t += r.Entregador.isEmpty() ? QStringLiteral(" O pedido está em rota.")
+                                    : QStringLiteral(" O pedido está em rota com ") + r.Entregador + QLatin1Char('.');
+    return t;
 }
 
 void avisar(const mesa::TAvisoV2* AAviso, const QString& ATexto, mesa::TTomAvisoV2 ATom) {
@@ -221,24 +236,15 @@ bool CancelarPedidoEntregaV2(TDMEntrega& DM, int ACodEntrega, const mesa::TAviso
     // An order that already took money is cancelled only with a supervisor
     // and a reason, and the screen names the money to give back.
     const RecebidoEntrega recebido = lerRecebido(c, ACodEntrega);
-    const bool pago = recebido.Total > Currency();
+    const bool pago = temCentavos(recebido.Dinheiro.Devolver());
     QString nome;
     if ((pago || internos::ligada(c, "configuracao", "cancelarcomsenha")) &&
         !mesa::PedirAutorizacaoV2(mesa::TCTipoUsuario::TCCancelamentoEntrega, nome))
         return false;
     if (!mesa::AbridorMotivoCancelamentoV2)
         return false;
-    QString consequencia = QStringLiteral("O pedido sai da fila e o que foi baixado volta para o estoque.");
-    if (pago) {
-        consequencia += QStringLiteral(" Já foram recebidos R$ ") +
-                        FormatCurr(QStringLiteral("#,##0.00"), recebido.Total) + QStringLiteral(" (") +
-                        recebido.PorForma + QStringLiteral("): o pagamento é estornado e o valor volta ao cliente.");
-        if (recebido.EmRota)
-            consequencia += recebido.Entregador.isEmpty()
-                                ? QStringLiteral(" O pedido está em rota.")
-                                : QStringLiteral(" O pedido está em rota com ") + recebido.Entregador +
-                                      QLatin1Char('.');
-    }
+    const QString consequencia =
+        QStringLiteral("O pedido sai da fila e o que foi baixado volta para o estoque.") + consequenciaDoDinheiro(recebido);
     QString motivo;
     if (!mesa::AbridorMotivoCancelamentoV2(
             QStringLiteral("Cancelar pedido"), QStringLiteral("Pedido"),
@@ -253,7 +259,12 @@ bool CancelarPedidoEntregaV2(TDMEntrega& DM, int ACodEntrega, const mesa::TAviso
     }
     const QString texto = mesa::MotivoComAutorizador(nome, motivo);
     bool ok = false;
-    imprimindo(QStringLiteral("Cancelando o pedido..."), [&] { ok = CancelarEntregaAbertaV2(DM, texto, true); });
+    // What goes back is read again under the order's lock, before its
+    // payments are undone: a payment taken meanwhile elsewhere is in it.
+    domain::venda::TRecebimentoPedido devolvido;
+    imprimindo(QStringLiteral("Cancelando o pedido..."), [&] {
+        ok = CancelarEntregaAbertaV2(DM, texto, true, [&] { devolvido = LerRecebimentoEntrega(c, ACodEntrega); });
+    });
     if (!ok) {
         mesa::InformarV2(QStringLiteral("Cancelar pedido"), QStringLiteral("O pedido não foi cancelado."),
                          QStringLiteral("Ele foi fechado ou cancelado em outro terminal."));
@@ -261,9 +272,9 @@ bool CancelarPedidoEntregaV2(TDMEntrega& DM, int ACodEntrega, const mesa::TAviso
     }
     avisar(AAviso,
            QStringLiteral("Pedido nº %1 cancelado.").arg(ACodEntrega) +
-               (pago ? QStringLiteral(" Devolva R$ ") + FormatCurr(QStringLiteral("#,##0.00"), recebido.Total) +
-                           QStringLiteral(" ao cliente.")
-                     : QString()),
+               (temCentavos(devolvido.Devolver())
+                    ? QStringLiteral(" Devolva ") + reais(devolvido.Devolver()) + QStringLiteral(" ao cliente.")
+                    : QString()),
            mesa::TTomAvisoV2::taSucesso);
     return true;
 }

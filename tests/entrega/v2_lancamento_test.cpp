@@ -2,6 +2,7 @@
 // values, suggestions, tickets, options and surcharges, the item list,
 // the wizard, deleting, the customer and the fee, closing and cancelling.
 #include "entrega/classica_entrada.h"
+#include "entrega/cliente_v2_regras.h"
 #include "entrega/fila_entrega_v2.h"
 #include "entrega/lancamento_entrega_v2.h"
 #include "mesa/abridores_dialogos_v2.h"
@@ -323,6 +324,38 @@ TEST_F(LancamentoV2, CancelarSemItensNaoPerguntaNada) {
     EXPECT_TRUE(m_dialogos.log.isEmpty());
     EXPECT_EQ(status(e), "Cancelada");
     EXPECT_EQ(valor("select motivocancelamento from entrega where codentrega = :e", {{"e", e}}).toString(), "Lancamento sem itens");
+}
+
+// An entry opened for a new customer and left before its first item sold
+// nothing: the customer's count leaves it out; an order with an item counts.
+TEST_F(LancamentoV2, EntradaDeixadaSemItemNaoEPedidoDoCliente) {
+    // a new delivery: the customer picked, the entry opened, "Cancelar"
+    AbridorSelecionarClienteEntregaV2 = [this](const QString&) { return m_cliente; };
+    bool cancelou = false;
+    AbridorLancamentoEntregaV2 = [&](int e) {
+        m_regras->Abrir(e);
+        cancelou = m_regras->Cancelar();
+        return cancelou;
+    };
+    const int vazia = NovoPedidoEntregaV2(*m_dm, QStringLiteral("ENTREGA"), false);
+    AbridorLancamentoEntregaV2 = nullptr;
+    ASSERT_TRUE(cancelou);
+    EXPECT_EQ(status(vazia), "Cancelada");
+    EXPECT_EQ(valor("select taxatotalgeral from entrega where codentrega = :e", {{"e", vazia}}).toDouble(), 8)
+        << "the neighbourhood's fee alone is on it";
+    auto achados = BuscarClientesV2(conn(), QStringLiteral("Ana"));
+    ASSERT_EQ(achados.size(), 1);
+    EXPECT_EQ(achados[0].Pedidos, 0);
+    EXPECT_EQ(achados[0].Historico, "sem pedido");
+
+    const int pedido = abrir("BALCAO");
+    item(pedido, m_batata, 1, 4);
+    conn().executar("update entrega set datahorasolicitacao = '2026-03-05 12:00' where codentrega = :e", {{"e", pedido}});
+    conn().executar("update entrega set datahorasolicitacao = '2026-03-09 12:00' where codentrega = :e", {{"e", vazia}});
+    achados = BuscarClientesV2(conn(), QStringLiteral("Ana"));
+    ASSERT_EQ(achados.size(), 1);
+    EXPECT_EQ(achados[0].Pedidos, 1);
+    EXPECT_EQ(achados[0].Historico, "1 - 05/03") << "the empty entry's day is not the last order's";
 }
 
 TEST_F(LancamentoV2, CancelarComItensPedeSupervisorEMotivoEDevolveOEstoque) {

@@ -408,7 +408,8 @@ TEST_F(QuadroDeliveryTela, PainelDoPedidoEntregaBalcaoEAceite) {
 // courier is told to collect it and how much change to take for the note
 // the customer hands. The order keeps its cash in its payment fields until
 // the print server's pass turns them into its payment row and prints its
-// guide (to a real CUPS queue); Pix paid before is not collected again.
+// guide (to a real CUPS queue); Pix paid before is not collected again, nor
+// a counter order's cash, received at the counter.
 TEST_F(QuadroDeliveryTela, EntregadorCobraODinheiroLancadoNoPedido) {
     ASSERT_TRUE(mesalto::teste::exigirCups());
     mesalto::teste::PastaTemporaria pasta;
@@ -458,10 +459,12 @@ TEST_F(QuadroDeliveryTela, EntregadorCobraODinheiroLancadoNoPedido) {
     EXPECT_EQ(q->Rotulo("lblPedReceber")->text(), "R$ 17,00");
     EXPECT_EQ(troco(), "troco para R$ 50,00: levar R$ 33,00");
 
+    // the counter order's cash was handed over the counter and its change
+    // given there: nothing to collect, no change to take
     clicar(*q, cqPreparo, E(balcao));
-    EXPECT_EQ(q->Rotulo("lblRotReceber")->text(), "A receber");
-    EXPECT_EQ(q->Rotulo("lblPedReceber")->text(), "R$ 14,00");
-    EXPECT_EQ(troco(), "troco para R$ 20,00: levar R$ 6,00");
+    EXPECT_EQ(q->Rotulo("lblRotReceber")->text(), "Nada a receber");
+    EXPECT_EQ(q->Rotulo("lblPedReceber")->text(), "-");
+    EXPECT_FALSE(q->Rotulo("lblPedTroco")->isVisible());
 
     clicar(*q, cqPreparo, E(casaAtrasada));
     EXPECT_EQ(q->Rotulo("lblRotReceber")->text(), "Nada a receber");
