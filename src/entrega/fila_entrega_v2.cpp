@@ -6,7 +6,6 @@
 #include "entrega/recebimento_entrega.h"
 #include "mesa/abridores_dialogos_v2.h"
 #include "mesa/classica_utilidades.h"
-#include "plataforma/nucleo/arredondamento.h"
 #include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
 
@@ -107,54 +106,6 @@ EstadoEntrega lerEstado(bd::Conexao& c, int ACod, bool ATravar) {
 
 bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
-// The money of an open order (what a cancel gives back, the cash recorded
-// that was never collected) and who has it on the road.
-struct RecebidoEntrega {
-    domain::venda::TRecebimentoPedido Dinheiro;
-    bool EmRota = false;
-    QString Entregador;
-};
-
-RecebidoEntrega lerRecebido(bd::Conexao& c, int ACod) {
-    RecebidoEntrega r;
-    r.Dinheiro = LerRecebimentoEntrega(c, ACod);
-    const auto e = c.executar(QStringLiteral("select coalesce(e.etapa, ''), coalesce(f.nome, '') from entrega e "
-                                             "left join funcionario f on f.codfuncionario = e.codfuncionarioentrega "
-                                             "where e.codentrega = :e"),
-                              {{QStringLiteral("e"), ACod}});
-    if (e.linhas()) {
-        r.EmRota = igual(e.valor(0, 0).toString(), "DESPACHADO");
-        r.Entregador = e.valor(0, 1).toString().trimmed();
-    }
-    return r;
-}
-
-QString reais(Currency v) {
-    return QStringLiteral("R$ ") + FormatCurr(QStringLiteral("#,##0.00"), ParaCentavos(v, TRegraCentavos::AfastandoZero));
-}
-
-bool temCentavos(Currency v) { return ParaCentavos(v, TRegraCentavos::AfastandoZero) > Currency(); }
-
-// What the cancel's question says of the money: what goes back, and the
-// cash the customer was to hand at the door, which nobody collected.
-QString consequenciaDoDinheiro(const RecebidoEntrega& r) {
-    const auto& d = r.Dinheiro;
-    const bool devolve = temCentavos(d.Devolver()), informado = temCentavos(d.DinheiroInformado);
-    QString t;
-    const QString naoRecebido =
-        QStringLiteral("o dinheiro informado (") + reais(d.DinheiroInformado) + QStringLiteral(") não foi recebido.");
-    if (devolve)
-        t = QStringLiteral(" Já foram recebidos ") + reais(d.Devolver()) + QStringLiteral(" (") +
-            d.TextoRecebidoPorForma() + QStringLiteral("): o pagamento é estornado e o valor volta ao cliente") +
-            (informado ? QStringLiteral("; ") + naoRecebido : QStringLiteral("."));
-    else if (informado)
-        t = QStringLiteral(" Não há o que devolver: ") + naoRecebido;
-    if ((devolve || informado) && r.EmRota)
-        t += r.Entregador.isEmpty() ? QStringLiteral(" O pedido está em rota.")
-                                    : QStringLiteral(" O pedido está em rota com ") + r.Entregador + QLatin1Char('.');
-    return t;
-}
-
 void avisar(const mesa::TAvisoV2* AAviso, const QString& ATexto, mesa::TTomAvisoV2 ATom) {
     if (AAviso && *AAviso)
         (*AAviso)(ATexto, ATom);
@@ -235,8 +186,8 @@ bool CancelarPedidoEntregaV2(TDMEntrega& DM, int ACodEntrega, const mesa::TAviso
     }
     // An order that already took money is cancelled only with a supervisor
     // and a reason, and the screen names the money to give back.
-    const RecebidoEntrega recebido = lerRecebido(c, ACodEntrega);
-    const bool pago = temCentavos(recebido.Dinheiro.Devolver());
+    const TDinheiroDoCancelamento recebido = LerDinheiroDoCancelamento(c, ACodEntrega);
+    const bool pago = recebido.Devolve();
     QString nome;
     if ((pago || internos::ligada(c, "configuracao", "cancelarcomsenha")) &&
         !mesa::PedirAutorizacaoV2(mesa::TCTipoUsuario::TCCancelamentoEntrega, nome))
@@ -244,7 +195,7 @@ bool CancelarPedidoEntregaV2(TDMEntrega& DM, int ACodEntrega, const mesa::TAviso
     if (!mesa::AbridorMotivoCancelamentoV2)
         return false;
     const QString consequencia =
-        QStringLiteral("O pedido sai da fila e o que foi baixado volta para o estoque.") + consequenciaDoDinheiro(recebido);
+        QStringLiteral("O pedido sai da fila e o que foi baixado volta para o estoque.") + recebido.Consequencia();
     QString motivo;
     if (!mesa::AbridorMotivoCancelamentoV2(
             QStringLiteral("Cancelar pedido"), QStringLiteral("Pedido"),
@@ -270,11 +221,7 @@ bool CancelarPedidoEntregaV2(TDMEntrega& DM, int ACodEntrega, const mesa::TAviso
                          QStringLiteral("Ele foi fechado ou cancelado em outro terminal."));
         return true;
     }
-    avisar(AAviso,
-           QStringLiteral("Pedido nº %1 cancelado.").arg(ACodEntrega) +
-               (temCentavos(devolvido.Devolver())
-                    ? QStringLiteral(" Devolva ") + reais(devolvido.Devolver()) + QStringLiteral(" ao cliente.")
-                    : QString()),
+    avisar(AAviso, QStringLiteral("Pedido nº %1 cancelado.").arg(ACodEntrega) + TextoDevolucao(devolvido),
            mesa::TTomAvisoV2::taSucesso);
     return true;
 }

@@ -5,6 +5,8 @@
 
 #include "domain/venda/recebimento_pedido.h"
 
+#include <QString>
+
 namespace mesalto::bd { class Conexao; }
 
 namespace mesalto::entrega {
@@ -18,5 +20,25 @@ domain::venda::TPagamentoRecebimento PagamentoDaPlataforma(const QString& Descri
 // The platform's statement replaces the rows when the stored marketplace
 // order reads and names payments; a failure to read it keeps the rows.
 domain::venda::TRecebimentoPedido LerRecebimentoEntrega(bd::Conexao& c, int CodEntrega);
+
+// What a cancel of an open order says of its money: what goes back to the
+// customer, the cash the customer was to hand at the door (which nobody
+// collected) and who has the order on the road.
+struct TDinheiroDoCancelamento {
+    domain::venda::TRecebimentoPedido Dinheiro;
+    bool EmRota = false;
+    QString Entregador;
+
+    // Something was received: it goes back (a supervisor and a reason are asked).
+    bool Devolve() const;
+    // The sentences that follow the cancel's consequence, each with its
+    // leading blank; empty when the order holds no money.
+    QString Consequencia() const;
+};
+
+TDinheiroDoCancelamento LerDinheiroDoCancelamento(bd::Conexao& c, int CodEntrega);
+
+// " Devolva R$ 35,00 ao cliente." after a cancel that gives money back, else empty.
+QString TextoDevolucao(const domain::venda::TRecebimentoPedido& R);
 
 } // namespace mesalto::entrega
