@@ -139,12 +139,17 @@ protected:
     }
     // The courier picker, when it opens, answered by keys: the name, and
     // Enter picks the only courier of that name.
-    void responderEntregador(const QString& nome) {
+    // The courier picker is answered once it shows, however long the drop
+    // takes to open it on a busy machine (up to 20 s).
+    void responderEntregador(const QString& nome, int tentativas = 400) {
         perguntasEntregador = 0;
-        QTimer::singleShot(50, [this, nome] {
+        QTimer::singleShot(50, &m_vivo, [this, nome, tentativas] {
             auto* d = qobject_cast<entrega_classica_telas::TFEntregadorRestV2*>(QApplication::activeModalWidget());
-            if (!d)
+            if (!d) {
+                if (tentativas > 1)
+                    responderEntregador(nome, tentativas - 1);
                 return;
+            }
             ++perguntasEntregador;
             QWidget* busca = QApplication::focusWidget();
             QTest::keyClicks(busca, nome);
@@ -152,6 +157,7 @@ protected:
         });
     }
     int carlos = 0, perguntasEntregador = 0;
+    QObject m_vivo; // the answers still waiting die with the test
 
     std::unique_ptr<TFQuadroDeliveryRestV2> abrir() {
         auto q = std::make_unique<TFQuadroDeliveryRestV2>(ObterDMDeliveryRestV2(conn()));
