@@ -2,6 +2,7 @@
 
 #include "crm/telefone.h"
 #include "domain/controllers/cliente.h"
+#include "domain/venda/recebimento_pedido.h"
 #include "entrega/bairro_regras.h"
 
 #include "plataforma/bd/conexao.h"
@@ -122,8 +123,9 @@ select a.codcliente, left(a.nome, 80),
             case when coalesce(a.numultimo, nullif(btrim(coalesce(a.numero, '')), '')) is not null
                  then ', ' || coalesce(a.numultimo, btrim(a.numero)) else '' end, 140),
        left(a.telefone, 20), left(a.celular, 20),
-       (select count(*) from entrega e where e.codcliente = a.codcliente),
-       (select to_char(max(e.datahorasolicitacao), 'DD/MM') from entrega e where e.codcliente = a.codcliente),
+       (select count(*) from entrega e where e.codcliente = a.codcliente and not %5),
+       (select to_char(max(e.datahorasolicitacao), 'DD/MM') from entrega e
+         where e.codcliente = a.codcliente and not %5),
        left(coalesce(a.bairroultimo, btrim(a.bairro), '') ||
             coalesce(' - ' || a.complemento, '') || coalesce(' - ~' || a.tempo || ' min', '') ||
             coalesce(' - ' || a.referencia, ''), 160)
@@ -133,7 +135,9 @@ select a.codcliente, left(a.nome, 80),
         .arg(filtro)
         .arg(JanelaBusca)
         .arg(PaginasDaAmostra)
-        .arg(LimiteRaros);
+        .arg(LimiteRaros)
+        // an entry left before its first item is no order of the customer's
+        .arg(domain::venda::SqlEntregaSemItens(QStringLiteral("e")));
 }
 
 QVector<TClienteEncontradoV2> BuscarClientesV2(bd::Conexao& c, const QString& Busca) {

@@ -65,6 +65,8 @@ TEST_F(ClientesV2, BuscaPorTelefoneNomeEEndereco) {
                                    "where codcliente = %1").arg(bia));
     conn().executar(QStringLiteral("insert into entrega (codcliente, datahorasolicitacao, tipo) values "
                                    "(%1, '2026-03-05 10:00', 'ENTREGA'), (%1, '2026-04-07 10:00', 'ENTREGA')").arg(bia));
+    conn().executar(QStringLiteral("insert into produtoentrega (codentrega, codproduto, quantidade, sequenciaacrescimo) "
+                                   "select codentrega, 1, 1, 0 from entrega where codcliente = %1").arg(bia));
 
     auto r = BuscarClientesV2(conn(), QStringLiteral("33445566"));
     ASSERT_EQ(r.size(), 1);

@@ -36,6 +36,9 @@ protected:
         conn().executar(QStringLiteral("insert into entrega (codcliente, datahorasolicitacao, tipo) values "
                                        "(%1, '2026-03-05 10:00', 'ENTREGA'), (%1, '2026-04-07 10:00', 'ENTREGA')")
                             .arg(m_bia));
+        conn().executar(QStringLiteral("insert into produtoentrega (codentrega, codproduto, quantidade, "
+                                       "sequenciaacrescimo) select codentrega, 1, 1, 0 from entrega where codcliente = %1")
+                            .arg(m_bia));
         conn().executar(QStringLiteral("insert into bairro (nome, taxa) values ('Jardim América', 7), ('Centro', 5), "
                                        "('Jardim Residencial Parque das Américas do Sul', 9)"));
     }
