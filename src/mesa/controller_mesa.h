@@ -200,7 +200,10 @@ public:
     // totals as LancarItensMesa; throws as it does when the order is no longer open.
     int LancarProdutoConferido(int CodMesa, const TLancamentoConferido& Lancamento,
                                std::unique_ptr<TProdutoPedido>& Item, TMesa& Mesa);
-    void EnviarItensProducao(int CodPedido, const QList<int>& Sequencias, bool LiberarListados, bool LiberarOutros);
+    // Releases held rows of the order to production as the flags ask; false,
+    // with nothing released, when rows were asked for and the order is closed
+    // or cancelled (or gone).
+    bool EnviarItensProducao(int CodPedido, const QList<int>& Sequencias, bool LiberarListados, bool LiberarOutros);
     void ReimprimirItensPedido(int CodPedido);
     void ReimprimirItemPedido(int Sequencia);
     void DefinirReferenciaItem(int Sequencia, const QString& Referencia);

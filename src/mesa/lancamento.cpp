@@ -441,21 +441,33 @@ bool TController_Mesa::gravarLancamento(int CodMesa, int CodPedido, ListaItens& 
     return true;
 }
 
-void TController_Mesa::EnviarItensProducao(int CodPedido, const QList<int>& Sequencias, bool LiberarListados,
+bool TController_Mesa::EnviarItensProducao(int CodPedido, const QList<int>& Sequencias, bool LiberarListados,
                                            bool LiberarOutros) {
     if (!LiberarListados && !LiberarOutros)
-        return;
-    QString sql = QStringLiteral("update produtopedido set impressao = '0' where codpedido = :p "
-                                 "and situacao = 'Válido' and impressao is null");
-    bd::Parametros par{{QStringLiteral("p"), CodPedido}};
-    if (LiberarListados != LiberarOutros) {
-        if (Sequencias.isEmpty())
-            return;
-        sql += LiberarListados ? QStringLiteral(" and sequencia = any(cast(:s as int[]))")
-                               : QStringLiteral(" and sequencia <> all(cast(:s as int[]))");
-        par.definir(QStringLiteral("s"), arrayInt(Sequencias));
-    }
-    m_c.executar(sql, par);
+        return true; // nothing asked
+    return repetir([&]() -> bool {
+        Unidade u(*this);
+        // Under the order's lock: a send for an order closed, cancelled or
+        // joined away (a screen that showed it before) turns nothing held
+        // into a ticket, not even one under its table's next party.
+        const auto r = m_c.executar(QStringLiteral("select coalesce(fechado, false) or coalesce(cancelado, false) "
+                                                   "from pedido where codpedido = :p for update"),
+                                    {{QStringLiteral("p"), CodPedido}});
+        const bool aberto = r.linhas() > 0 && !r.valor(0, 0).toBool();
+        if (aberto && (LiberarListados == LiberarOutros || !Sequencias.isEmpty())) {
+            QString sql = QStringLiteral("update produtopedido set impressao = '0' where codpedido = :p "
+                                         "and situacao = 'Válido' and impressao is null");
+            bd::Parametros par{{QStringLiteral("p"), CodPedido}};
+            if (LiberarListados != LiberarOutros) {
+                sql += LiberarListados ? QStringLiteral(" and sequencia = any(cast(:s as int[]))")
+                                       : QStringLiteral(" and sequencia <> all(cast(:s as int[]))");
+                par.definir(QStringLiteral("s"), arrayInt(Sequencias));
+            }
+            m_c.executar(sql, par);
+        }
+        u.confirmar();
+        return aberto;
+    });
 }
 
 void TController_Mesa::ReimprimirItensPedido(int CodPedido) {
