@@ -142,6 +142,24 @@ const Caminho Caminhos[] = {
 INSTANTIATE_TEST_SUITE_P(Entrega, PorCaminho, ::testing::ValuesIn(Caminhos),
                          [](const ::testing::TestParamInfo<Caminho>& i) { return std::string(i.param.nome); });
 
+// The entry of an order is open on this terminal while another one cancels
+// it from the queue: the finish is refused, the order stays cancelled and its
+// lines held, so nothing of it prints.
+TEST_F(LinhasAoEncerrar, FinalizarPedidoCanceladoEmOutroTerminalERecusado) {
+    const int e = pedido();
+    auto outro = banco().novaConexao();
+    TDMEntrega dmOutro(*outro);
+    dmOutro.CarregarEntrega(e);
+    ASSERT_TRUE(CancelarEntregaAbertaV2(dmOutro, QStringLiteral("desistiu"), false));
+    QStringList avisos;
+    GanchoAvisoEntrega = [&](const QString& t) { avisos << t; };
+    EXPECT_FALSE(GravarEntrega(*dm, true));
+    GanchoAvisoEntrega = nullptr;
+    EXPECT_EQ(status(e), "Cancelada");
+    EXPECT_EQ(estados(), "R/R/1");
+    EXPECT_EQ(avisos, QStringList{"Pedido cancelado não se fecha."});
+}
+
 // A change that is not an end touches no line; neither does an order closed
 // again (already closed, nothing held is released twice).
 TEST_F(LinhasAoEncerrar, MudancaQueNaoEncerraNaoMexeNasLinhas) {
