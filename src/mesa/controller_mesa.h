@@ -346,6 +346,8 @@ private:
     // written down of them in state '0'. Locks the rows until the caller's
     // unit ends.
     bool cozinhaPodeTerOPapel(const QList<int>& Sequencias);
+    // EnviarItensProducao's release, for a caller that holds the order open under its lock.
+    void liberarParaProducao(int CodPedido, const QList<int>& Sequencias, bool LiberarListados, bool LiberarOutros);
     // The print queue of the rows of `Mapa` (old sequence → new) passes to the
     // new ones: their papers, and the old rows leave the queue. Under the
     // caller's lock of the rows.

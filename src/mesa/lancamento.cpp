@@ -418,7 +418,8 @@ bool TController_Mesa::gravarLancamento(int CodMesa, int CodPedido, ListaItens& 
     AlterarDadosClienteMesa(CodMesa, Cliente, false);
     if (comTotais.isEmpty())
         AtualizarTotaisPedido(CodPedido);
-    EnviarItensProducao(CodPedido, lancados, LiberarLancados, LiberarOutros);
+    // the order was found open under its lock above
+    liberarParaProducao(CodPedido, lancados, LiberarLancados, LiberarOutros);
     if (Notificar)
         notificar(CodMesa, CodPedido, QStringLiteral("ATUALIZACAO"));
 
@@ -454,20 +455,28 @@ bool TController_Mesa::EnviarItensProducao(int CodPedido, const QList<int>& Sequ
                                                    "from pedido where codpedido = :p for update"),
                                     {{QStringLiteral("p"), CodPedido}});
         const bool aberto = r.linhas() > 0 && !r.valor(0, 0).toBool();
-        if (aberto && (LiberarListados == LiberarOutros || !Sequencias.isEmpty())) {
-            QString sql = QStringLiteral("update produtopedido set impressao = '0' where codpedido = :p "
-                                         "and situacao = 'Válido' and impressao is null");
-            bd::Parametros par{{QStringLiteral("p"), CodPedido}};
-            if (LiberarListados != LiberarOutros) {
-                sql += LiberarListados ? QStringLiteral(" and sequencia = any(cast(:s as int[]))")
-                                       : QStringLiteral(" and sequencia <> all(cast(:s as int[]))");
-                par.definir(QStringLiteral("s"), arrayInt(Sequencias));
-            }
-            m_c.executar(sql, par);
-        }
+        if (aberto)
+            liberarParaProducao(CodPedido, Sequencias, LiberarListados, LiberarOutros);
         u.confirmar();
         return aberto;
     });
+}
+
+void TController_Mesa::liberarParaProducao(int CodPedido, const QList<int>& Sequencias, bool LiberarListados,
+                                           bool LiberarOutros) {
+    if (!LiberarListados && !LiberarOutros)
+        return;
+    QString sql = QStringLiteral("update produtopedido set impressao = '0' where codpedido = :p "
+                                 "and situacao = 'Válido' and impressao is null");
+    bd::Parametros par{{QStringLiteral("p"), CodPedido}};
+    if (LiberarListados != LiberarOutros) {
+        if (Sequencias.isEmpty())
+            return;
+        sql += LiberarListados ? QStringLiteral(" and sequencia = any(cast(:s as int[]))")
+                               : QStringLiteral(" and sequencia <> all(cast(:s as int[]))");
+        par.definir(QStringLiteral("s"), arrayInt(Sequencias));
+    }
+    m_c.executar(sql, par);
 }
 
 void TController_Mesa::ReimprimirItensPedido(int CodPedido) {

@@ -160,7 +160,11 @@ TEST_F(EntregaEncerrada, CanceladaComPapelNaImpressoraLentaNaoMandaDeNovo) {
     ASSERT_EQ(papeis.size(), 2) << papeis.join("\n---\n").toStdString();
     EXPECT_EQ(papeis.filter("CERVEJA").size(), 2) << "the ticket and the cancellation";
     EXPECT_EQ(papeis.filter("CANCELADO").size(), 1);
-    EXPECT_EQ(redeCozinha.trabalhos().size(), 2) << "the pizza and its cancellation";
+    // the kitchen's ticket went out before the cancel or never (the papers
+    // stop at the cancel); its cancellation goes either way
+    const QStringList cozinha = textos(redeCozinha);
+    EXPECT_EQ(cozinha.filter("CANCELADO").size(), 1) << cozinha.join("\n---\n").toStdString();
+    EXPECT_LE(cozinha.size(), 2) << cozinha.join("\n---\n").toStdString();
 }
 
 // The entry of a counter order is left open by a program that died (its
