@@ -104,7 +104,7 @@ TEST_P(CanceladaComImpressoraParada, AImpressoraQueVoltaNaoImprimeNadaDoPedido) 
     const CasoParada& caso = GetParam();
     FilaCups& parada = caso.barParado ? *bar : *guia;
     const ImpressoraDeRede& rede = caso.barParado ? redeBar : redeGuia;
-    const int e = pedido(caso.tipo);
+    pedido(caso.tipo);
     parada.desabilitar();
     ASSERT_TRUE(entrega::GravarEntrega(*dm, true));
     ASSERT_TRUE(papeisResolvidos());
@@ -131,7 +131,6 @@ TEST_P(CanceladaComImpressoraParada, AImpressoraQueVoltaNaoImprimeNadaDoPedido) 
     EXPECT_EQ(estadoEntrega(cerveja), "R");
     EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_papel"), 0);
     EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_reserva"), 0);
-    (void)e;
 }
 
 INSTANTIATE_TEST_SUITE_P(Entrega, CanceladaComImpressoraParada,
