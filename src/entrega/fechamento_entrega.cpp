@@ -173,8 +173,15 @@ bool GravarEntrega(TDMEntrega& DM, bool UsarPagamentoV2) {
         AvisarEntrega(QStringLiteral("Lance ao menos um item antes de fechar."));
         return false;
     }
+    // An order another terminal cancelled while it was entered is not
+    // brought back by its finish, nor are its papers printed.
+    if (ler(c, cod).status == Cancelada) {
+        AvisarEntrega(QStringLiteral("Pedido cancelado não se fecha."));
+        return false;
+    }
     if (!alteracaoV2)
-        c.executar(QStringLiteral("update entrega set status = 'Aberta' where codentrega = :e"),
+        c.executar(QStringLiteral("update entrega set status = 'Aberta' where codentrega = :e and "
+                                  "status is distinct from 'Cancelada'"),
                    {{QStringLiteral("e"), cod}});
     if (!abrirPagamento(DM, UsarPagamentoV2))
         return false;
@@ -191,6 +198,12 @@ bool GravarEntrega(TDMEntrega& DM, bool UsarPagamentoV2) {
     {
         bd::Transacao t(c);
         travarEntrega(c, cod);
+        if (ler(c, cod).status == Cancelada) {
+            // cancelled on another terminal while the payment was open
+            t.desfazer();
+            AvisarEntrega(QStringLiteral("Pedido cancelado não se fecha."));
+            return false;
+        }
         liberarLinhas(c, cod, daFila && producao, daFila && producao && !guia);
         const QString tipo = ler(c, cod).tipo;
         const bool automatico =

@@ -945,6 +945,7 @@ void TMapaMesasV2::ImprimirProducaoPendente() {
     }
     auto& q = FDM.QItens;
     if (q.Active() && !q.IsEmpty() && !q.Eof() && q.FieldByName(QStringLiteral("qtdnaoimpresso")).AsInteger() != 0) {
+        QString recusa;
         {
             // The overlay goes on every way out, also when sending fails.
             struct Fim {
@@ -952,11 +953,19 @@ void TMapaMesasV2::ImprimirProducaoPendente() {
             } fim;
             mesa::MostrarAguarde(QStringLiteral("Imprimindo a produção pendente…"),
                                  QStringLiteral("enviando para a produção"));
-            if (EnviarParaProducao)
-                EnviarParaProducao(FDM.CodPedido());
+            try {
+                if (EnviarParaProducao)
+                    EnviarParaProducao(FDM.CodPedido());
+            } catch (const std::exception& e) {
+                // closed or cancelled on another terminal: the map shows it now
+                recusa = erros::RegistrarErroOperador(e, QStringLiteral("TMapaMesasV2.ImprimirProducaoPendente"));
+            }
             RecarregarMapa(true);
         }
-        avisar(QStringLiteral("Produção pendente enviada."), mesa::TTomAvisoV2::taNormal);
+        if (!recusa.isEmpty())
+            avisar(recusa, mesa::TTomAvisoV2::taAlerta);
+        else
+            avisar(QStringLiteral("Produção pendente enviada."), mesa::TTomAvisoV2::taNormal);
     } else
         avisar(QStringLiteral("Esta mesa não tem produção pendente."), mesa::TTomAvisoV2::taAlerta);
 }

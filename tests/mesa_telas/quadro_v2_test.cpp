@@ -1699,6 +1699,18 @@ TEST_F(QuadroComAcoes, AbrirMesaETransferirItemNoLogDeDesempenho) {
     }
 }
 
+// The board shows table 3; another terminal cancels its order. F7's send,
+// as the program wires it, releases nothing of the order and says why
+// instead of "Produção pendente enviada.".
+TEST_F(QuadroComAcoes, ProducaoPendenteDePedidoQueNaoEstaMaisAberto) {
+    escolherMesa(3);
+    conn().executar(QStringLiteral("update pedido set fechado = true, cancelado = true where codpedido = 30"));
+    w->Mapa()->ImprimirProducaoPendente();
+    EXPECT_EQ(w->UltimoAviso(), QStringLiteral("O pedido desta mesa não está mais aberto: nada foi para a produção."));
+    EXPECT_EQ(texto(QStringLiteral("select coalesce(impressao, 'NULL') from produtopedido where sequencia = 106")),
+              QStringLiteral("NULL"));
+}
+
 } // namespace
 } // namespace mesalto::mesa_telas
 
@@ -1753,3 +1765,4 @@ TEST(CardMesaV2, AlturaPeloNomeDoGarcom) {
     EXPECT_GE(AlturaCardMesa(f, 150, longo, QStringLiteral("ABERTA"), QStringLiteral("R$ 50,00")),
               AlturaCardMesa(f, 176, longo, QStringLiteral("ABERTA"), QStringLiteral("R$ 50,00")));
 }
+
