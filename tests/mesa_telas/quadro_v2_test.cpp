@@ -273,6 +273,17 @@ TEST_F(QuadroV2, EscolhaDoAtendenteSegueAMarcaEABusca) {
     EXPECT_FALSE(f.BotaoConfirmar()->isEnabled());
     f.BotaoConfirmar()->Click();
     EXPECT_NE(f.result(), QDialog::Accepted);
+    // A search that finds nobody says so, and how to see everyone again.
+    f.Busca()->setText(QStringLiteral("zzz"));
+    f.Recarregar();
+    ASSERT_EQ(f.Lista()->Quantidade(), 0);
+    QStringList pintados;
+    for (const auto& t : ::mesalto::teste::TextosPintados(&f))
+        pintados << t.texto;
+    EXPECT_TRUE(pintados.contains(QStringLiteral("Nenhum atendente encontrado"))) << pintados.join('|').toStdString();
+    EXPECT_TRUE(pintados.contains(QStringLiteral("Limpe a busca para ver todos"))) << pintados.join('|').toStdString();
+    EXPECT_FALSE(pintados.contains(QStringLiteral("Nenhum item")));
+    teste::Retratar(&f, QStringLiteral("selecionar_atendente_v2_vazio"));
 }
 
 // The launch's picker starts on the attendant in charge, ticked: one Enter
