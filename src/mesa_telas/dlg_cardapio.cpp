@@ -4,6 +4,7 @@
 #include "controles/cards/chips_card.h"
 #include "controles/cards/edit.h"
 #include "controles/cards/lista_cards.h"
+#include "controles/foundation/icones.h"
 #include "controles/foundation/escala_formulario.h"
 #include "controles/cards/toolbar.h"
 #include "controles/foundation/aviso.h"
@@ -349,6 +350,18 @@ TFCardapioRestV2::TFCardapioRestV2(bd::Conexao& AConexao, QWidget* APai)
     // The quantity already in the cart, as a badge in the card's corner.
     FProdutos->OnComplementarCard = [this](controles::TListaCardsC*, QPainter& p, const QRect& r,
                                            const controles::TDadosCardC& d, bool&) {
+        // The add button: touching anywhere on the card launches it too.
+        {
+            const QRect b = BotaoLancarProduto(r);
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(QStringLiteral("#2E7D4F")));
+            p.drawEllipse(b);
+            controles::DesenharIconeCentrado(p, controles::icAdicionar, b.adjusted(E(4), E(4), -E(4), -E(4)),
+                                             controles::clWhite, controles::EscalaDoLado(b.width() - E(8)));
+            p.restore();
+        }
         const QString t = TextoBadge(d.Indice);
         if (t.isEmpty())
             return;
@@ -364,6 +377,9 @@ TFCardapioRestV2::TFCardapioRestV2(bd::Conexao& AConexao, QWidget* APai)
         p.drawRoundedRect(b, b.height() / 2.0, b.height() / 2.0);
         p.setPen(Qt::white);
         p.drawText(b, Qt::AlignCenter, t);
+    };
+    FProdutos->OnDicaCard = [this](controles::TListaCardsC* l, int i, int x, int y) {
+        return BotaoLancarProduto(l->RetanguloDe(i)).contains(x, y) ? QStringLiteral("Lançar este produto") : QString();
     };
     produtos->addWidget(FProdutos, 1);
     colunas->addLayout(produtos, 1);
@@ -425,6 +441,11 @@ TFCardapioRestV2::TFCardapioRestV2(bd::Conexao& AConexao, QWidget* APai)
 }
 
 TFCardapioRestV2::~TFCardapioRestV2() = default;
+
+QRect TFCardapioRestV2::BotaoLancarProduto(const QRect& ACard) const {
+    const int lado = E(24);
+    return QRect(ACard.right() + 1 - E(6) - lado, ACard.bottom() + 1 - E(6) - lado, lado, lado);
+}
 
 int TFCardapioRestV2::E(int AMedida) const {
     return int(std::lround(AMedida * (FEscala ? FEscala->FatorAplicado() : 1.0)));

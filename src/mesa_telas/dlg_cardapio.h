@@ -146,6 +146,8 @@ public:
     QLabel* Contador() const { return FContador; }
     int Lancados() const { return FLancados; }
     void TocarProduto(int ALinha);
+    // The add button of a product card drawn in ACard.
+    QRect BotaoLancarProduto(const QRect& ACard) const;
     void Lancar();
     void CarregarProdutos();
     // The search as it filters: shorter than two letters searches nothing.

@@ -14,6 +14,7 @@
 #include "mesa_telas/toque_campo.h"
 #include "shell/dialogos.h"
 #include "retrato.h"
+#include "suporte/dica_teste.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -232,6 +233,13 @@ TEST_F(DlgCardapioTela, TocarDuasVezesSomaOBadgeEFecharPergunta) {
     QTest::keyClicks(f.Busca()->Campo(), QStringLiteral("oc"));
     EXPECT_EQ(f.GrupoAtual()->text(), QStringLiteral("·  busca"));
     teste::Retratar(&f, QStringLiteral("cardapio"));
+    {
+        // Each product card's add button names what it does.
+        auto* l = f.Produtos();
+        const QRect card = l->TelaDe(l->RetanguloDe(0));
+        EXPECT_EQ(::mesalto::teste::DicaEm(l, f.BotaoLancarProduto(card).center()), QStringLiteral("Lançar este produto"));
+        EXPECT_EQ(::mesalto::teste::DicaEm(l, card.topLeft() + QPoint(4, 4)), QString());
+    }
     f.reject();
     EXPECT_EQ(perguntas, (QStringList{"Há 2 itens no lançamento que ainda não foram gravados."}));
     EXPECT_TRUE(f.isVisible());

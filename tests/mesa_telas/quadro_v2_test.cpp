@@ -35,6 +35,7 @@
 #include "shell/log.h"
 #include "shell/programa.h"
 #include "suporte/banco_teste.h"
+#include "suporte/dica_teste.h"
 #include "suporte/log_desempenho_teste.h"
 #include "suporte/proxy_banco.h"
 
@@ -627,6 +628,23 @@ TEST_F(QuadroComAcoes, BarraDeAcoesFichaECartoes) {
     w->Mapa()->OpcoesDoItem(QPoint());
     EXPECT_FALSE(menus.contains(QStringLiteral("preco")));
     teste::Retratar(w.get(), QStringLiteral("quadro_v2"));
+}
+
+// The ellipsis painted on an open table's card names its menu; a free table has none.
+TEST_F(QuadroComAcoes, ReticenciasDaMesaAbertaTemDica) {
+    auto* l = w->Mapa()->ListaMesas();
+    auto dica = [&](const char* chave) {
+        const int i = l->IndiceDeChave(QString::fromLatin1(chave));
+        EXPECT_GE(i, 0) << chave;
+        l->GarantirVisivel(i);
+        QApplication::processEvents();
+        return ::mesalto::teste::DicaEm(l, l->TelaDe(RetanguloOpcoesMesa(l->RetanguloDe(i))).center());
+    };
+    EXPECT_EQ(dica("3"), QStringLiteral("Opções da mesa"));
+    EXPECT_EQ(dica("1"), QString());
+    // Elsewhere on the open card: no hint.
+    const int i = l->IndiceDeChave(QStringLiteral("3"));
+    EXPECT_EQ(::mesalto::teste::DicaEm(l, l->TelaDe(l->RetanguloDe(i)).bottomLeft() + QPoint(8, -8)), QString());
 }
 
 // A 1024 x 768 terminal and a full HD one: the whole board inside the window,
