@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -703,8 +704,11 @@ void TFCardapioRestV2::AtualizarCarrinho(bool AAoFim) {
             for (const auto& c : FCarrinho.ChipsDoCard(item))
                 cs.Acrescentar(c.Texto, {})->setCorTema(c.CorTema);
         });
-        // The cart column is fixed: the wrapped height is known before layout.
-        chips->resize(E(300) - E(40), E(24));
+        // The cart column is fixed: the wrapped height is known before layout,
+        // measured at the narrowest the card gets (with the list's scroll bar).
+        const int largura = FListaCarrinho->width() - 2 * FListaCarrinho->frameWidth() -
+                            FListaCarrinho->verticalScrollBar()->sizeHint().width() - 2 * E(8);
+        chips->resize(std::max(largura, E(120)), E(24));
         chips->setFixedHeight(std::max(E(22), chips->AlturaIdeal()) + E(2));
         l->addWidget(chips);
         auto* acoes = new QHBoxLayout;
