@@ -420,6 +420,8 @@ TFCardapioRestV2::TFCardapioRestV2(bd::Conexao& AConexao, QWidget* APai)
 
     FGrupos->OnCardClick = [this](controles::TListaCardsC*, int r) { EscolherGrupo(r); };
     QObject::connect(FBusca->Campo(), &QLineEdit::textChanged, this, [this] {
+        // Any change of the search is a new one: its Enter touches again.
+        FBuscaTocada.clear();
         if (!FPreparando)
             CarregarProdutos();
     });
@@ -480,12 +482,17 @@ bool TFCardapioRestV2::eventFilter(QObject* o, QEvent* e) {
         const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
         if (o == FBusca->Campo()) {
             // Enter on a search touches the first product it found (the
-            // text stays selected for the next one); with no search, Enter
-            // launches the cart. Down goes to the products.
+            // text stays selected for the next one); Enter again on that
+            // same search, or with no search, launches the cart (a weighed
+            // product is not weighed twice). Down goes to the products.
             if (enter) {
-                if (!BuscaEfetiva().isEmpty() && !FListaProdutos.isEmpty()) {
+                const bool mesma = !FBuscaTocada.isEmpty() && FBusca->Campo()->text() == FBuscaTocada;
+                if (!mesma && !BuscaEfetiva().isEmpty() && !FListaProdutos.isEmpty()) {
+                    const int antes = int(FCarrinho.Itens().size());
                     TocarProduto(0);
                     FBusca->Campo()->selectAll();
+                    if (int(FCarrinho.Itens().size()) > antes)
+                        FBuscaTocada = FBusca->Campo()->text();
                 } else {
                     Lancar();
                 }

@@ -182,6 +182,8 @@ private:
     TCarrinhoV2 FCarrinho;
     int FCodMesa = 0, FCodPedido = 0, FCodGrupo = 0, FLancados = 0;
     QString FNomeMesa;
+    // The search whose Enter last put a product in the cart (empty: none).
+    QString FBuscaTocada;
     bool FLancando = false, FPreparando = false, FFechando = false;
     controles::TListaCardsC *FGrupos, *FProdutos;
     QListWidget* FListaCarrinho;

@@ -286,6 +286,42 @@ TEST_F(DlgCardapioTela, PorTeclasBuscaEnterNoProdutoELancar) {
     mesa::EsconderAguarde();
 }
 
+// By keys after a weighed product: Enter on the same search launches the cart
+// (the weight is asked once); a changed search touches its product again.
+TEST_F(DlgCardapioTela, EnterNaMesmaBuscaDepoisDoPesadoLancaOCarrinho) {
+    mesa::teste_v2::DialogosFalsos dialogos;
+    dialogos.pesoDigitado = 0.45;
+    TFCardapioRestV2 f(conn());
+    f.Preparar(3, 30, QStringLiteral("3"));
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    QTest::keyClicks(f.Busca()->Campo(), QStringLiteral("franc"));
+    ASSERT_GT(f.Produtos()->Quantidade(), 0);
+    ASSERT_EQ(f.Produto(0)->Descricao, QStringLiteral("Pão Francês"));
+    dialogos.respostas = {true};
+    QTest::keyClick(f.Busca()->Campo(), Qt::Key_Return);
+    ASSERT_EQ(f.Carrinho().Itens().size(), 1);
+    EXPECT_DOUBLE_EQ(f.Carrinho().Itens()[0].Quantidade, 0.45);
+    // Another search touches its own product; typing it back is a new search too.
+    QTest::keyClicks(f.Busca()->Campo(), QStringLiteral("coca"));
+    QTest::keyClick(f.Busca()->Campo(), Qt::Key_Return);
+    ASSERT_EQ(f.Carrinho().Itens().size(), 2);
+    f.Busca()->Campo()->selectAll();
+    QTest::keyClicks(f.Busca()->Campo(), QStringLiteral("franc"));
+    dialogos.respostas = {true};
+    QTest::keyClick(f.Busca()->Campo(), Qt::Key_Return);
+    ASSERT_EQ(f.Carrinho().Itens().size(), 3);
+    const int pesos = int(dialogos.log.filter(QStringLiteral("digitar peso|")).size());
+    EXPECT_EQ(pesos, 2);
+    // Enter again on that unchanged search: the cart goes to the table.
+    QTest::keyClick(f.Busca()->Campo(), Qt::Key_Return);
+    EXPECT_EQ(dialogos.log.filter(QStringLiteral("digitar peso|")).size(), pesos) << "no second weight";
+    EXPECT_EQ(f.Lancados(), 3);
+    EXPECT_FALSE(f.isVisible());
+    mesa::EsconderAguarde();
+}
+
 // A product sold by the kilogram: its weight is asked as at the launch field
 // (no scale here: typed), a cancelled weight puts nothing in the cart; the
 // cart's box reads pt_BR whatever the machine's locale, so "0,450" typed is
