@@ -91,7 +91,7 @@ TEST_F(Redirecionamento, GravaComAsChecagensDoModulo) {
     QApplication::setFont(fonte);
     f.show();
     QTest::qWait(10);
-    EXPECT_EQ(f.windowTitle(), U("Redirecionamento por funcionário"));
+    EXPECT_EQ(f.windowTitle(), U("Novo redirecionamento por funcionário (V3)"));
     // Only active sellers of active employees; only active printers.
     ASSERT_EQ(f.Funcionario()->count(), 2);
     EXPECT_EQ(f.Funcionario()->itemText(1), U("ANA GARÇOM"));
@@ -132,7 +132,7 @@ TEST_F(Redirecionamento, GravaComAsChecagensDoModulo) {
 
     // Editing the row keeps its values and may save it unchanged.
     TFCadRedirImpressoraV3 h(conn(), id);
-    EXPECT_EQ(h.windowTitle(), U("Redirecionamento por funcionário"));
+    EXPECT_EQ(h.windowTitle(), U("Alterar redirecionamento por funcionário (V3)"));
     EXPECT_EQ(h.Destino()->currentText(), U("COZINHA 2"));
     h.show();
     h.BotaoConfirmar()->click();
@@ -146,7 +146,7 @@ TEST_F(Redirecionamento, ImpressoraDaContaUmaPorFuncionario) {
     semear();
     TFCadImpressoraContaV3 f(conn(), 0);
     f.show();
-    EXPECT_EQ(f.windowTitle(), U("Impressora da conta por funcionário"));
+    EXPECT_EQ(f.windowTitle(), U("Nova impressora da conta por funcionário (V3)"));
     f.Funcionario()->setCurrentIndex(1);
     QTest::keyClick(&f, Qt::Key_F9);
     EXPECT_EQ(avisos.value(0), U("Escolha a impressora da conta."));

@@ -83,7 +83,8 @@ QString TFCadRedirImpressoraV3::RecusaListas(bd::Conexao& c) {
 TFCadRedirImpressoraV3::TFCadRedirImpressoraV3(bd::Conexao& c, int Id, QWidget* APai)
     : QDialog(APai), m_c(c), m_id(Id) {
     setObjectName(QStringLiteral("FCadRedirImpressoraV3"));
-    setWindowTitle(T("Redirecionamento por funcionário"));
+    setWindowTitle(Id > 0 ? T("Alterar redirecionamento por funcionário (V3)")
+                          : T("Novo redirecionamento por funcionário (V3)"));
     QVariant func, origem, destino;
     if (Id > 0) {
         const auto r = c.executar(QStringLiteral("select codfuncionario, impressora_origem_id, impressora_destino_id "
@@ -185,7 +186,8 @@ QString TFCadImpressoraContaV3::RecusaListas(bd::Conexao& c) {
 TFCadImpressoraContaV3::TFCadImpressoraContaV3(bd::Conexao& c, int Id, QWidget* APai)
     : QDialog(APai), m_c(c), m_id(Id) {
     setObjectName(QStringLiteral("FCadImpressoraContaV3"));
-    setWindowTitle(T("Impressora da conta por funcionário"));
+    setWindowTitle(Id > 0 ? T("Alterar impressora da conta por funcionário (V3)")
+                          : T("Nova impressora da conta por funcionário (V3)"));
     QVariant func, impressora;
     if (Id > 0) {
         const auto r = c.executar(QStringLiteral("select codfuncionario, impressora_id from impressora_conta_funcionario "
