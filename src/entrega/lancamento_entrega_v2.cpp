@@ -676,6 +676,13 @@ void TRegrasLancamentoEntregaV2::Repetir() {
 }
 
 bool TRegrasLancamentoEntregaV2::Fechar(const QString& AObservacaoEntrega) {
+    // A product chosen in the entry fields and not inserted would be left out
+    // of the order without a word.
+    if (FCodProduto > 0) {
+        aviso(QStringLiteral("O produto digitado não foi inserido: Enter insere, ou apague a busca antes de fechar."),
+              mesa::TTomAvisoV2::taAlerta);
+        return false;
+    }
     if (!TemLinhas()) {
         aviso(QStringLiteral("Lance ao menos um item antes de fechar."), mesa::TTomAvisoV2::taAlerta);
         return false;

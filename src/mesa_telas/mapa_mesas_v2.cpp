@@ -319,6 +319,14 @@ void TMapaMesasV2::montarCards() {
         if (OpcoesDaMesa)
             OpcoesDaMesa(l->mapToGlobal(QPoint(x, y - l->PosicaoRolagem())));
     };
+    // The ellipsis of an open table names its menu.
+    lstMesas->OnDicaCard = [this](controles::TListaCardsC* l, int i, int x, int y) {
+        auto& q = FDM.QMesas;
+        if (!q.Active() || !RetanguloOpcoesMesa(l->RetanguloDe(i)).contains(x, y))
+            return QString();
+        const QString status = q.ValorNaLinha(i, q.FieldByName(QStringLiteral("status")).Index()).toString();
+        return status == QLatin1String("ABERTA") ? QStringLiteral("Opções da mesa") : QString();
+    };
     lstItens->OnDesenharCard = [this](controles::TListaCardsC*, QPainter& p, const QRect& r,
                                       const controles::TDadosCardC&, bool& tratado) {
         tratado = true;

@@ -35,6 +35,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 
@@ -223,6 +224,9 @@ protected:
 ::mesalto::teste::RegrasDoRetrato RegrasDoQuadro(QWidget* janela) {
     ::mesalto::teste::RegrasDoRetrato r;
     r.rolam << janela->findChild<controles::TKanbanC*>(QStringLiteral("kbPedidos"));
+    // The order's texts scroll in their panel.
+    if (auto* corpo = janela->findChild<QScrollArea*>(QStringLiteral("rlPedCorpo")))
+        r.rolam << corpo->viewport();
     return r;
 }
 
@@ -788,6 +792,7 @@ TEST_F(QuadroDeliveryTela, CincoColunasCabemAoLadoDoPainelEm1024) {
     EXPECT_FALSE(k->PodeRolar()) << "no sideways bar: " << k->Alcance() << " px out of sight";
     const QRect janela = w.rect();
     ::mesalto::teste::RegrasDoRetrato regras;
+    regras.rolam << q->RolagemDoPedido()->viewport(); // the order's texts scroll in the panel
     for (int c = cqNovos; c <= cqFinalizados; ++c) {
         auto* col = q->Coluna(TColunaQuadroV2(c));
         auto* l = q->Lista(TColunaQuadroV2(c));
@@ -813,6 +818,61 @@ TEST_F(QuadroDeliveryTela, CincoColunasCabemAoLadoDoPainelEm1024) {
     }
     EXPECT_TRUE(q->Lista(cqPreparo)->PodeRolar()) << "six orders in preparation scroll their column";
     entrega_telas::teste::Retratar(&w, "quadro_v2_delivery_1024_com_painel", regras);
+}
+
+// On the terminal with the order panel: an address of three lines reads whole
+// above "ORIGEM", and a column with a scroll bar keeps each card's type badge
+// clear of the elapsed time.
+TEST_F(QuadroDeliveryTela, EnderecoLongoEBadgeDoTipoInteirosEm1024) {
+    conn().executar("update cliente set logradouro = 'Avenida Engenheiro Luís Carlos Berrini, Bloco B apartamento 1204 "
+                    "(portaria dos fundos)', numero = '1748' where codcliente = :c",
+                    {{"c", bruno}});
+    for (int i = 0; i < 4; ++i)
+        entrega(i % 2 ? "BALCAO" : "ENTREGA", "EM_PREPARO", agora.addSecs(-(14 + i) * 60), bruno);
+    InstalarQuadroDeliveryV2(conn());
+    mesa::TDMRestauranteV2 dm(conn());
+    mesa_telas::TFPrincipalRestV2 w(dm);
+    auto* q = paginaDelivery(w);
+    ASSERT_NE(q, nullptr);
+    ::mesalto::teste::VigiaDaTela vigia(&w);
+    clicar(*q, cqProntos, E(pronta));
+    vigia.Conferir("pedido com endereço longo no painel");
+    EXPECT_EQ(vigia.Defeitos(), QStringList());
+    auto* endereco = q->Rotulo("lblPedEndereco");
+    auto* origem = q->Rotulo("lblRotOrigem");
+    ASSERT_TRUE(endereco->text().startsWith("Avenida Engenheiro"));
+    QApplication::processEvents();
+    const QRect rOrigem(origem->mapTo(&w, QPoint(0, 0)), origem->size());
+    int linhas = 0;
+    for (const auto& t : ::mesalto::teste::TextosPintados(&w)) {
+        if (t.autor == endereco && !t.texto.trimmed().isEmpty()) {
+            ++linhas;
+            EXPECT_LE(t.caixa.bottom(), rOrigem.top() + 1) << t.texto.toStdString() << " runs under ORIGEM";
+            EXPECT_TRUE(QRectF(endereco->mapTo(&w, QPoint(0, 0)), endereco->size()).contains(t.caixa.adjusted(0, 1, 0, -1)))
+                << t.texto.toStdString() << " cut by its label";
+        }
+    }
+    EXPECT_GE(linhas, 3) << "the address breaks onto three lines";
+
+    // The preparation column scrolls: every card's type badge ends left of its age.
+    auto* l = q->Lista(cqPreparo);
+    ASSERT_TRUE(l->PodeRolar());
+    auto* m = l->Modelo();
+    m->resize(l->RetanguloDe(0).size());
+    m->Relayout();
+    for (int i = 0; i < l->Quantidade(); ++i) {
+        m->resize(l->RetanguloDe(i).size());
+        m->Relayout();
+        auto* tipo = m->findChild<QWidget*>("bdgPreTipo");
+        auto* tempo = m->findChild<QWidget*>("tmpPre");
+        ASSERT_TRUE(tipo && tempo);
+        EXPECT_FALSE(tipo->geometry().intersects(tempo->geometry()))
+            << i << ": " << tipo->geometry().right() << " / " << tempo->geometry().left();
+    }
+    ::mesalto::teste::RegrasDoRetrato regras = RegrasDoQuadro(&w);
+    for (int c = cqNovos; c <= cqFinalizados; ++c)
+        regras.rolam << q->Lista(TColunaQuadroV2(c));
+    entrega_telas::teste::Retratar(&w, "quadro_v2_delivery_1024_endereco_longo", regras);
 }
 
 // On the board the window's shortcuts see F2 and F3 first: they must still

@@ -35,6 +35,7 @@
 #include "shell/log.h"
 #include "shell/programa.h"
 #include "suporte/banco_teste.h"
+#include "suporte/dica_teste.h"
 #include "suporte/log_desempenho_teste.h"
 #include "suporte/proxy_banco.h"
 
@@ -273,6 +274,17 @@ TEST_F(QuadroV2, EscolhaDoAtendenteSegueAMarcaEABusca) {
     EXPECT_FALSE(f.BotaoConfirmar()->isEnabled());
     f.BotaoConfirmar()->Click();
     EXPECT_NE(f.result(), QDialog::Accepted);
+    // A search that finds nobody says so, and how to see everyone again.
+    f.Busca()->setText(QStringLiteral("zzz"));
+    f.Recarregar();
+    ASSERT_EQ(f.Lista()->Quantidade(), 0);
+    QStringList pintados;
+    for (const auto& t : ::mesalto::teste::TextosPintados(&f))
+        pintados << t.texto;
+    EXPECT_TRUE(pintados.contains(QStringLiteral("Nenhum atendente encontrado"))) << pintados.join('|').toStdString();
+    EXPECT_TRUE(pintados.contains(QStringLiteral("Limpe a busca para ver todos"))) << pintados.join('|').toStdString();
+    EXPECT_FALSE(pintados.contains(QStringLiteral("Nenhum item")));
+    teste::Retratar(&f, QStringLiteral("selecionar_atendente_v2_vazio"));
 }
 
 // The launch's picker starts on the attendant in charge, ticked: one Enter
@@ -616,6 +628,23 @@ TEST_F(QuadroComAcoes, BarraDeAcoesFichaECartoes) {
     w->Mapa()->OpcoesDoItem(QPoint());
     EXPECT_FALSE(menus.contains(QStringLiteral("preco")));
     teste::Retratar(w.get(), QStringLiteral("quadro_v2"));
+}
+
+// The ellipsis painted on an open table's card names its menu; a free table has none.
+TEST_F(QuadroComAcoes, ReticenciasDaMesaAbertaTemDica) {
+    auto* l = w->Mapa()->ListaMesas();
+    auto dica = [&](const char* chave) {
+        const int i = l->IndiceDeChave(QString::fromLatin1(chave));
+        EXPECT_GE(i, 0) << chave;
+        l->GarantirVisivel(i);
+        QApplication::processEvents();
+        return ::mesalto::teste::DicaEm(l, l->TelaDe(RetanguloOpcoesMesa(l->RetanguloDe(i))).center());
+    };
+    EXPECT_EQ(dica("3"), QStringLiteral("Opções da mesa"));
+    EXPECT_EQ(dica("1"), QString());
+    // Elsewhere on the open card: no hint.
+    const int i = l->IndiceDeChave(QStringLiteral("3"));
+    EXPECT_EQ(::mesalto::teste::DicaEm(l, l->TelaDe(l->RetanguloDe(i)).bottomLeft() + QPoint(8, -8)), QString());
 }
 
 // A 1024 x 768 terminal and a full HD one: the whole board inside the window,
