@@ -28,13 +28,17 @@ QString opcao(const cups_dest_t* d, const char* nome) {
     return QString::fromUtf8(cupsGetOption(nome, d->num_options, d->options));
 }
 
-// Jobs of a queue, all states; `f` sees each until it returns true.
-template <typename F> void percorrerTrabalhos(const QByteArray& fila, F&& f) {
+// Jobs of a queue, all states; `f` sees each until it returns true. False
+// when CUPS did not answer; a queue CUPS does not know has no jobs.
+template <typename F> bool percorrerTrabalhos(const QByteArray& fila, F&& f) {
     cups_job_t* jobs = nullptr;
     const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, fila.constData(), 0, CUPS_WHICHJOBS_ALL);
+    if (n < 0)
+        return cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND;
     for (int i = 0; i < n; ++i)
         if (f(jobs[i])) break;
     cupsFreeJobs(n, jobs);
+    return true;
 }
 
 EstadoTrabalho estadoDe(ipp_jstate_t e) {
@@ -204,13 +208,15 @@ EstadoTrabalho TrabalhoPeloTitulo(const QString& fila, const QString& titulo, in
     trabalho = 0;
     EstadoTrabalho r = EstadoTrabalho::NaoEncontrado;
     const QByteArray t = titulo.toUtf8();
-    percorrerTrabalhos(fila.toUtf8(), [&](const cups_job_t& j) {
+    const bool respondeu = percorrerTrabalhos(fila.toUtf8(), [&](const cups_job_t& j) {
         if (!j.title || t != j.title || j.id < trabalho) return false;
         trabalho = j.id;
         r = estadoDe(j.state);
         return false;
     });
-    return r;
+    // CUPS not answering says nothing of the job: it may have it, and taking
+    // it as never got would print the paper twice
+    return respondeu ? r : EstadoTrabalho::EmAndamento;
 }
 
 QString EstacaoCups() {

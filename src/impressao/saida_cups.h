@@ -58,7 +58,9 @@ EstadoTrabalho EsperarTrabalho(const QString& fila, int trabalho, int esperaMs);
 // how it ended ("abortado" or "cancelado") and `motivo` CUPS's own words
 // (for the log). CUPS not answering reads as still printing.
 EstadoTrabalho EstadoAtual(int trabalho, QString* fim = nullptr, QString* motivo = nullptr);
-// The newest job named `titulo` on `fila` (0 when none) and its state.
+// The newest job named `titulo` on `fila` (0 when none) and its state:
+// NaoEncontrado also when CUPS does not know the queue, EmAndamento when
+// CUPS did not answer.
 EstadoTrabalho TrabalhoPeloTitulo(const QString& fila, const QString& titulo, int& trabalho);
 // Names the CUPS server this program prints through (host and server), so
 // that a job id is only looked up where it was given.
