@@ -3,10 +3,12 @@
 #include <QElapsedTimer>
 #include <QSet>
 #include <QSysInfo>
-#include <QTemporaryFile>
 #include <QThread>
 #include <cups/cups.h>
+#include <fcntl.h>
 #include <map>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace mesalto::impressao {
 
@@ -82,6 +84,38 @@ EstadoTrabalho perguntarTrabalho(int id, QString* fim, QString* motivo) {
 
 EstadoTrabalho estadoTrabalho(const QByteArray&, int id) { return perguntarTrabalho(id, nullptr, nullptr); }
 
+// One Print-Job with the paper in it, read from memory: CUPS makes the job
+// only once it has the whole paper, so a program killed in the middle of the
+// send leaves neither a job without its paper at CUPS (that would hold the
+// paper out until CUPS gave the job up) nor a file on disk. The job id; 0
+// when CUPS refused it (cupsLastErrorString says why), -1 when the paper
+// could not be put in memory.
+int imprimirTrabalho(const QByteArray& fila, const QByteArray& pdf, int copias, const QString& titulo) {
+    const int fd = memfd_create("mesalto-papel", MFD_CLOEXEC);
+    if (fd < 0 || ::write(fd, pdf.constData(), size_t(pdf.size())) != pdf.size() || ::lseek(fd, 0, SEEK_SET) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0, "/printers/%s",
+                     fila.constData());
+    ipp_t* pedido = ippNewRequest(IPP_OP_PRINT_JOB);
+    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, titulo.toUtf8().constData());
+    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_AUTO);
+    ippAddInteger(pedido, IPP_TAG_JOB, IPP_TAG_INTEGER, "copies", std::max(1, copias));
+    ipp_t* resposta = cupsDoIORequest(CUPS_HTTP_DEFAULT, pedido, "/printers/" + fila, fd, -1);
+    ::close(fd);
+    int id = 0;
+    if (resposta && ippGetStatusCode(resposta) <= IPP_STATUS_OK_EVENTS_COMPLETE)
+        if (ipp_attribute_t* a = ippFindAttribute(resposta, "job-id", IPP_TAG_INTEGER))
+            id = ippGetInteger(a, 0);
+    ippDelete(resposta);
+    return id;
+}
+
 } // namespace
 
 QStringList ImpressorasInstaladas() {
@@ -123,22 +157,12 @@ ResultadoEnvio EnviarPdf(const QString& fila, const QByteArray& pdf, int copias,
         }
     }
     const QByteArray nomeFila = fila.toUtf8();
-    int id = 0;
-    {
-        // Gone once CUPS has read it, before the wait on the printer: a
-        // program killed while it waits leaves no file behind.
-        QTemporaryFile arq;
-        if (!arq.open() || arq.write(pdf) != pdf.size() || !arq.flush()) {
-            r.erro = QStringLiteral("não foi possível gravar o arquivo temporário de impressão.");
-            return r;
-        }
-        cups_option_t* opcoes = nullptr;
-        int nOpcoes = cupsAddOption("copies", QByteArray::number(std::max(1, copias)).constData(), 0, &opcoes);
-        id = cupsPrintFile(nomeFila.constData(), QFile::encodeName(arq.fileName()).constData(),
-                           titulo.toUtf8().constData(), nOpcoes, opcoes);
-        cupsFreeOptions(nOpcoes, opcoes);
+    const int id = imprimirTrabalho(nomeFila, pdf, copias, titulo);
+    if (id < 0) {
+        r.erro = QStringLiteral("não foi possível preparar o papel para a impressão.");
+        return r;
     }
-    if (id <= 0) {
+    if (id == 0) {
         r.erro = QString::fromUtf8(cupsLastErrorString());
         r.erroDeFora = true;
         return r;

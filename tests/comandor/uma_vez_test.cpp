@@ -198,7 +198,7 @@ TEST_P(ComandorMorto, NoMeioDoPasseNaoImprimeDeNovoAoVoltar) {
     QThread::msleep(300); // the printer still holds the paper
     programa->kill();
     ASSERT_TRUE(programa->waitForFinished(5000));
-    // the paper's file went with the send, not with the wait on the printer
+    // a killed program leaves no paper on disk, whatever it was sending
     EXPECT_EQ(QDir(estacao.arquivo(QStringLiteral("tmp"))).entryList(QDir::Files), QStringList{});
     lenta.segurar(0);
     // its claims have run out by the time it is started again
