@@ -416,9 +416,10 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
                                 FormatarMoeda(Currency::deDouble(troco)));
             return 0;
         }
-        // The till's movement under a share lock: an opening or a close of this
-        // till waits for the payment, so the payment never lands after its end.
-        // The movement is taken in the insert itself; the form says whether
+        // The till's movement under a share lock held to the commit, taken in
+        // the insert itself: an opening or a close of this till waits for the
+        // payment, so the payment never lands after its end, and a supervised
+        // till closed meanwhile takes none (no row). The form says whether
         // the payment goes to the cash book.
         const QDateTime agora = Relogio::agora();
         const QString nome = pagador.left(15);
@@ -436,14 +437,11 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
                                                                   entrada);
         const auto inserido = m_c.executar(
                         QStringLiteral(
-                            "with pg as (insert into pagamentoparcial (codpedido, codentrega, codformapagamento, valorpago, "
+                            "with %2, pg as (insert into pagamentoparcial (codpedido, codentrega, codformapagamento, valorpago, "
                             "nomepagador, descformapgto, troco, horapagamento, datahorainsercao, cancelado, "
                             "codcaixa, codmovimentoacumulado) select :pedido, :entrega, :forma, :valor, :nome, "
-                            ":desc, :troco, :hora, :agora, false, cast(:caixa as integer), "
-                            "case when cx.codmovimentoacumulado > 0 then cx.codmovimentoacumulado end "
-                            "from (select 1) um left join (select codmovimentoacumulado from caixa "
-                            "where codcaixa = :caixa for share) cx on true "
-                            "returning codpagamentoparcial, valorpago, troco), "
+                            ":desc, :troco, :hora, :agora, false, cast(:caixa as integer), mov_caixa.movimento "
+                            "from mov_caixa where %3 returning codpagamentoparcial, valorpago, troco), "
                             "f as (select coalesce(f.restlivrocaixa, false) and coalesce(f.codplanodecontascaixa, 0) > 0 "
                             "as livro, f.codplanodecontascaixa from formapagamento f where f.codformapagamento = :forma), "
                             "lc as (insert into livrocaixa (tipo, datalancamento, valor, descricao, saldoacumulado, "
@@ -455,7 +453,9 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
                             "returning codlivrocaixa) "
                             "select pg.codpagamentoparcial, coalesce((select livro from f), false), "
                             "(select count(*) from lc) from pg")
-                            .arg(domain::venda::TController_LivroCaixa::SqlSaldoSobTrava()),
+                            .arg(domain::venda::TController_LivroCaixa::SqlSaldoSobTrava(),
+                                 domain::venda::TController_PagamentoParcial::SqlMovimentoDoPagamento(),
+                                 domain::venda::TController_PagamentoParcial::SqlPodePagar()),
                         {{QStringLiteral("pedido"), ContaEhMesa() ? QVariant(m_dm.Codigo) : QVariant()},
                          {QStringLiteral("entrega"), ContaEhMesa() ? QVariant() : QVariant(m_dm.Codigo)},
                          {QStringLiteral("forma"), forma->Codformapagamento},
@@ -471,6 +471,10 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
                          {QStringLiteral("lcpedido"), entrada.CodPedido > 0 ? QVariant(entrada.CodPedido) : QVariant()},
                          {QStringLiteral("lcentrega"), entrada.CodEntrega > 0 ? QVariant(entrada.CodEntrega) : QVariant()},
                          {QStringLiteral("lancar"), !receber}});
+        if (!inserido.linhas()) {
+            Mensagem = QString::fromUtf8(domain::venda::TController_PagamentoParcial::MensagemCaixaFechado);
+            return 0;
+        }
         codigo = inserido.valor(0, 0).toInt();
         const bool livroCaixa = inserido.valor(0, 1).toBool() && inserido.valor(0, 2).toInt() == 0;
         if (!CodigosItens.trimmed().isEmpty()) {
