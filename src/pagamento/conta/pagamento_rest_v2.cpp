@@ -300,6 +300,16 @@ int TPagamentoRestV2::InserirPagamentoV2(int CodFormaPagamento, Currency Valor, 
                                  TrocoExibido, Parte);
 }
 
+std::optional<Currency> TPagamentoRestV2::TrocoDaParte(Currency Valor, std::optional<Currency> Parte,
+                                                      bool PermiteTroco, Currency Restante) {
+    if (!Parte || !PermiteTroco || !(*Parte > Currency()) || !(Valor > *Parte))
+        return std::nullopt;
+    const Currency resta = centavos(Restante);
+    if (centavos(*Parte) > resta || centavos(Valor) == resta)
+        return std::nullopt;
+    return Valor - *Parte;
+}
+
 int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valor, IPerguntasPagamentoRest* Perguntas,
                                             QString& Mensagem, const QString& CodigosItens,
                                             const QString& NomePagador, const TRegrasInsercao& Regras,
@@ -401,11 +411,8 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
             Mensagem = recusa;
             return 0;
         }
-        // One person's share handed in cash above it: that person's change,
-        // while the share is still owed (else the account's own rule).
-        if (Parte && forma->Permitetroco && *Parte > Currency() && Valor > *Parte &&
-            centavos(*Parte) <= centavos(SaldoConta().Restante()) && Valor < SaldoConta().Restante())
-            troco = (Valor - *Parte).paraDouble();
+        if (const auto daParte = TrocoDaParte(Valor, Parte, forma->Permitetroco, SaldoConta().Restante()))
+            troco = daParte->paraDouble();
         // The change is the account's as it stands now; a screen that showed
         // another one would have the operator hand back the wrong money.
         if (TrocoExibido && centavos(Currency::deDouble(troco)) != centavos(*TrocoExibido)) {
