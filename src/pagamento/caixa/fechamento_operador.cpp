@@ -489,12 +489,16 @@ bool TFechamentoOperador::GuardarFechamento(int CodMovimento) {
     const TDadosFechamento d = carregarParaImprimir(CodMovimento, conferir, m);
     if (!d.Fechado)
         return false;
+    guardar(CodMovimento, d, conferir, m);
+    return true;
+}
+
+void TFechamentoOperador::guardar(int CodMovimento, const TDadosFechamento& d, bool Conferido, const TDadosModelo& m) {
     m_c.executar(QStringLiteral("insert into fechamentoimpresso (codmovimentoacumulado, dados, datahora) "
                                 "values (:m, :d, :a) on conflict (codmovimentoacumulado) do nothing"),
                  {{QStringLiteral("m"), CodMovimento},
-                  {QStringLiteral("d"), QString::fromUtf8(fotoDe(d, conferir, modeloAlternativo(d.Modelo) ? &m : nullptr))},
+                  {QStringLiteral("d"), QString::fromUtf8(fotoDe(d, Conferido, modeloAlternativo(d.Modelo) ? &m : nullptr))},
                   {QStringLiteral("a"), Relogio::agora()}});
-    return true;
 }
 
 void TFechamentoOperador::AjustarTituloFechamento(relatorio::Relatorio& r, bool Fechado) {
@@ -600,12 +604,7 @@ TRelatorioFechamento TFechamentoOperador::ImprimirFechamentoOperador(int CodMovi
         // A closed movement whose close stored no paper (closed before papers
         // were kept): this first paper is the one every reprint prints.
         if (d.Fechado)
-            m_c.executar(QStringLiteral("insert into fechamentoimpresso (codmovimentoacumulado, dados, datahora) "
-                                        "values (:m, :d, :a) on conflict (codmovimentoacumulado) do nothing"),
-                         {{QStringLiteral("m"), CodMovimento},
-                          {QStringLiteral("d"), QString::fromUtf8(fotoDe(d, conferir,
-                                                                         modeloAlternativo(d.Modelo) ? &m : nullptr))},
-                          {QStringLiteral("a"), Relogio::agora()}});
+            guardar(CodMovimento, d, conferir, m);
     }
     const auto principal = imprimirPrincipal(CodMovimento, EmBranco, conferir, d, &m);
     // These print whatever the main report was, even none.

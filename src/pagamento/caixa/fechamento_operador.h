@@ -193,6 +193,8 @@ private:
     // and the movement is closed; Conferir says which layout.
     TDadosFechamento carregarParaImprimir(int CodMovimento, bool& Conferir, TDadosModelo& m);
     bool conferenciaObrigatoria();
+    // The paper stored once per movement (the first one stands).
+    void guardar(int CodMovimento, const TDadosFechamento& d, bool Conferido, const TDadosModelo& m);
     void imprimirProdutos(int CodMovimento, bool Cancelados, const TDadosFechamento& d);
 
     bd::Conexao& m_c;
