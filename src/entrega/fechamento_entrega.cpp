@@ -127,7 +127,8 @@ bool motivoCancelamento(TDMEntrega& DM, QString& Texto) {
 
 // The cancellation of one order; RecusarSe: the statuses that refuse it
 // when found under the lock (nothing written). False when refused.
-bool cancelar(TDMEntrega& DM, int CodEntrega, const QString& Motivo, bool ImprimirGuia, const QStringList& RecusarSe) {
+bool cancelar(TDMEntrega& DM, int CodEntrega, const QString& Motivo, bool ImprimirGuia, const QStringList& RecusarSe,
+              const std::function<void()>& SobTrava = {}) {
     auto& c = DM.Conexao();
     bool preparou = false;
     {
@@ -137,6 +138,8 @@ bool cancelar(TDMEntrega& DM, int CodEntrega, const QString& Motivo, bool Imprim
         const Estado e = ler(c, CodEntrega);
         if (RecusarSe.contains(e.status))
             return false;
+        if (SobTrava)
+            SobTrava();
         if (DM.Portas.AtualizarCaixaEntrega)
             DM.Portas.AtualizarCaixaEntrega(CodEntrega);
         c.executar(QStringLiteral("update entrega set status = 'Cancelada', datahorafechamento = :agora, "
@@ -350,8 +353,10 @@ void CancelarEntregaAtual(TDMEntrega& DM, const QString& Motivo, bool ImprimirGu
         cancelar(DM, DM.CodEntrega(), Motivo, ImprimirGuiaCancelamento, {});
 }
 
-bool CancelarEntregaAbertaV2(TDMEntrega& DM, const QString& Motivo, bool ImprimirGuiaCancelamento) {
-    return DM.CodEntrega() > 0 && cancelar(DM, DM.CodEntrega(), Motivo, ImprimirGuiaCancelamento, {Cancelada, Fechada});
+bool CancelarEntregaAbertaV2(TDMEntrega& DM, const QString& Motivo, bool ImprimirGuiaCancelamento,
+                             const std::function<void()>& SobTrava) {
+    return DM.CodEntrega() > 0 &&
+           cancelar(DM, DM.CodEntrega(), Motivo, ImprimirGuiaCancelamento, {Cancelada, Fechada}, SobTrava);
 }
 
 void CancelarEntregaSemItens(TDMEntrega& DM, int CodEntrega) {
