@@ -1,6 +1,7 @@
 // The dashboard window offscreen over the seeded month: each page's picture,
 // what its cards say, the filter's behaviour and the placement rules.
 #include "suporte/retrato_verificado.h"
+#include "bi_telas/legenda_horas_bi.h"
 #include "bi_telas/tela_bi.h"
 #include "controles/cards/abas.h"
 #include "controles/cards/badge.h"
@@ -698,6 +699,107 @@ TEST_F(TelaBI, SugestoesListaTemasEFolhaDeDetalhe) {
     EXPECT_EQ(Valor(pbSugestoes, 0), U("0 produtos"));
     EXPECT_EQ(Badge(pbSugestoes, 0)->Texto(), U("nada"));
     Foto(U("sugestoes-vazio"));
+}
+
+// The heat map's legend under it, read off the painted legend at the design
+// size and on a terminal: the scale between "menos" and "mais" in the map's
+// own shades, and the orange of the hours well below their average, the same
+// orange the map paints such a cell with.
+TEST_F(TelaBI, SugestoesLegendaDoMapaDeHoras) {
+    // 10h sells well every day of a week but Monday
+    teste::ExecutarBI(conn(), U(
+        "insert into venda (codvenda, dataemisao, horasaida, codmodeloserie, dfe_status, codcfop, valortotalnf) "
+        "select 9100 + g, date '2025-03-03' + g, '10:15:00', 1, 'Autorizada', 1, case when g = 0 then 1 else 500 end "
+        "from generate_series(0, 6) g"));
+    for (QSize tamanho : {QSize(1280, 720), QSize(1024, 768)}) {
+        tela->resize(tamanho);
+        QApplication::processEvents();
+        tela->Atualizar();
+        Ir(pbSugestoes);
+        ASSERT_EQ(tela->UltimoErro(), QString());
+        TTelaSugestoesBI* s = tela->TelaSugestoes();
+        TLegendaHorasBI* legenda = s->LegendaHoras;
+        ASSERT_NE(legenda, nullptr);
+        ASSERT_TRUE(legenda->isVisible());
+        const auto pecas = legenda->Pecas();
+        QStringList textos;
+        QList<TColor> cores;
+        for (const auto& p : pecas) {
+            if (p.Texto.isEmpty())
+                cores << p.Cor;
+            else
+                textos << p.Texto;
+            // whole inside the legend, a text as wide as it reads in the legend's font
+            EXPECT_TRUE(legenda->rect().contains(p.Area)) << p.Texto.toStdString();
+            if (!p.Texto.isEmpty()) {
+                EXPECT_GE(p.Area.width(), legenda->fontMetrics().horizontalAdvance(p.Texto));
+                EXPECT_GE(p.Area.height(), legenda->fontMetrics().height());
+            }
+        }
+        EXPECT_EQ(textos, (QStringList{U("menos"), U("mais"), U("40% ou mais abaixo da média da hora")}));
+        EXPECT_EQ(cores, (QList<TColor>{16118254, 15259337, 13346702, 10251855, 5387551, 23480}));
+        // "menos", the five shades, "mais", then the orange square before its caption
+        EXPECT_EQ(pecas[0].Texto, U("menos"));
+        EXPECT_EQ(pecas[6].Texto, U("mais"));
+        EXPECT_EQ(pecas[7].Cor, TColor(23480));
+        EXPECT_LT(pecas[7].Area.right(), pecas[8].Area.left());
+        // under the map, above the days' sentence, inside the panel
+        const QRect mapa(s->Horas->mapTo(s->PainelQuando, QPoint(0, 0)), s->Horas->size());
+        const QRect area(legenda->mapTo(s->PainelQuando, QPoint(0, 0)), legenda->size());
+        EXPECT_GE(area.top(), mapa.bottom());
+        EXPECT_LE(area.bottom(), s->DiasMes->mapTo(s->PainelQuando, QPoint(0, 0)).y());
+        EXPECT_TRUE(s->PainelQuando->rect().contains(area));
+        EXPECT_GE(legenda->height(), legenda->heightForWidth(legenda->width()));
+        // the map paints that Monday's 10h in the legend's orange
+        auto& horas = dm->Q(U("QSugHorario"));
+        ASSERT_TRUE(horas.Locate(U("dia"), U("Seg")));
+        EXPECT_EQ(TColor(horas.FieldByName(U("c10")).AsInteger()), TLegendaHorasBI::CorAbaixo);
+        Foto(tamanho.width() == 1024 ? U("sugestoes-legenda-1024") : U("sugestoes-legenda"));
+    }
+    // a narrow panel puts the orange mark on a second row, never cut
+    TLegendaHorasBI estreita;
+    estreita.setFont(tela->font());
+    const int uma = estreita.sizeHint().width();
+    EXPECT_EQ(estreita.Linhas(uma), 1);
+    EXPECT_EQ(estreita.Linhas(uma - 1), 2);
+    EXPECT_GT(estreita.heightForWidth(uma - 1), estreita.heightForWidth(uma));
+    for (const auto& p : estreita.Pecas(estreita.minimumSizeHint().width()))
+        EXPECT_LE(p.Area.right(), estreita.minimumSizeHint().width());
+}
+
+// The restaurant actions' detail grids carry their captions and empty texts.
+TEST_F(TelaBI, SugestoesGradesDoRestaurante) {
+    TTelaSugestoesBI* s = tela->TelaSugestoes();
+    ASSERT_NE(s, nullptr);
+    struct Caso {
+        const char* grade;
+        const char* vazio;
+        QStringList titulos;
+        QStringList negrito;
+    };
+    const Caso casos[] = {
+        {"grSugDetRestGarcons", "Nenhum garçom no período",
+         {U("Garçom"), U("Lançados"), U("Cancelados"), U("% cancelado"), U("Cancelado (R$)"), U("Mesas"),
+          U("Sem serviço"), U("Sem motivo"), U("Serviço perdido (R$)")},
+         {U("Cancelado (R$)"), U("Serviço perdido (R$)")}},
+        {"grSugDetRestCanais", "Sem movimento no restaurante",
+         {U("Canal"), U("Pedidos"), U("Antes"), U("Valor (R$)"), U("Antes (R$)"), U("Variação %"), U("Cancel."),
+          U("Cancel. (R$)")},
+         {U("Valor (R$)")}},
+    };
+    for (const Caso& c : casos) {
+        TDBGridCv2* g = s->Grades.value(U(c.grade));
+        ASSERT_NE(g, nullptr) << c.grade;
+        EXPECT_EQ(g->TextoVazio(), U(c.vazio));
+        QStringList titulos, negrito;
+        for (int i = 0; i < g->ColumnCount(); ++i) {
+            titulos << g->Coluna(i)->Titulo();
+            if (g->Coluna(i)->Negrito())
+                negrito << g->Coluna(i)->Titulo();
+        }
+        EXPECT_EQ(titulos, c.titulos) << c.grade;
+        EXPECT_EQ(negrito, c.negrito) << c.grade;
+    }
 }
 
 TEST_F(TelaBI, ImpostosCardsListasEAbas) {
