@@ -33,6 +33,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QScreen>
+#include <QMouseEvent>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -70,7 +72,7 @@ protected:
     }
     // The picture at the window's size; with nasDuasTelas also cut to a
     // 1024 x 768 terminal.
-    void Foto(const QString& nome, bool nasDuasTelas = false) {
+    QImage Foto(const QString& nome, bool nasDuasTelas = false) {
         QApplication::processEvents();
         // the detail sheets slide over the page with no curtain
         mesalto::teste::RegrasDoRetrato regras;
@@ -84,9 +86,8 @@ protected:
                 regras.rolam << g->viewport();
         regras.reticenciasProprias = reticenciasProprias;
         if (nasDuasTelas)
-            mesalto::teste::RetratarNasDuasTelas(tela.get(), QStringLiteral("bi_telas"), nome, regras);
-        else
-            mesalto::teste::RetratarVerificado(tela.get(), QStringLiteral("bi_telas"), nome, regras);
+            return mesalto::teste::RetratarNasDuasTelas(tela.get(), QStringLiteral("bi_telas"), nome, regras);
+        return mesalto::teste::RetratarVerificado(tela.get(), QStringLiteral("bi_telas"), nome, regras);
     }
     // What a manager would find cut, scrolled or left blank on the page shown:
     // panel titles and infos, grid titles and sideways scrolling, the cards'
@@ -360,22 +361,88 @@ TEST_F(TelaBI, PaginasNaTelaGrandeENoTerminal) {
     }
 }
 
-// Covering the screen, the dashboard has a way out by touch: the bar's
-// close button, clear of the update time beside it.
-TEST_F(TelaBI, FecharPeloToqueNaBarra) {
-    tela->resize(1024, 768);
+// The title bar is the window's caption: minimise, maximise and close at its
+// right end, clear of the update time; dragging it moves the window and a
+// double click maximises it and restores it (a narrowed dashboard can be
+// brought back). "Atualizar" is the filter's primary button with its icon.
+TEST_F(TelaBI, BarraDeTituloMoveMaximizaEFecha) {
+    tela->setGeometry(40, 30, 900, 600);
     tela->show();
     QApplication::processEvents();
     tela->Atualizar();
-    TBotaoC* fechar = tela->BotaoFechar();
-    ASSERT_NE(fechar, nullptr);
-    ASSERT_TRUE(fechar->isVisible());
-    const QRect area(fechar->mapTo(tela.get(), QPoint(0, 0)), fechar->size());
-    EXPECT_TRUE(tela->rect().contains(area));
+    TToolbarC* barra = tela->Topo();
+    TBotaoC* botoes[] = {barra->BotaoMinimizar(), barra->BotaoMaximizar(), barra->BotaoFechar()};
     const QLabel* hora = tela->Atualizado();
     ASSERT_NE(hora, nullptr);
-    EXPECT_FALSE(QRect(hora->mapTo(tela.get(), QPoint(0, 0)), hora->size()).intersects(area));
-    fechar->Click();
+    const QRect areaHora(hora->mapTo(tela.get(), QPoint(0, 0)), hora->size());
+    int esquerda = areaHora.right();
+    for (TBotaoC* b : botoes) {
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(b->isVisible());
+        const QRect area(b->mapTo(tela.get(), QPoint(0, 0)), b->size());
+        EXPECT_TRUE(QRect(QPoint(0, 0), barra->size()).contains(b->geometry()));
+        EXPECT_GT(area.left(), esquerda);   // in order, after the update time
+        esquerda = area.right();
+        EXPECT_GE(b->width(), NaEscalaDe(tela.get(), 32) - 1);
+    }
+    EXPECT_EQ(tela->BotaoFechar(), barra->BotaoFechar());
+    EXPECT_EQ(barra->BotaoMinimizar()->Glifo()->Icone(), icMenos);
+    EXPECT_EQ(barra->BotaoMaximizar()->Glifo()->Icone(), icQuadrado);
+    EXPECT_EQ(barra->BotaoMaximizar()->toolTip(), U("Maximizar"));
+    auto* atualizar = tela->findChild<TBotaoC*>(QStringLiteral("btAtualizar"));
+    ASSERT_NE(atualizar, nullptr);
+    EXPECT_EQ(atualizar->Glifo()->Icone(), icAtualizar);
+    EXPECT_EQ(atualizar->Estilo(), ebPrimario);
+    EXPECT_EQ(atualizar->CorAcento(), TColor(5209390));
+    EXPECT_GE(atualizar->width(), atualizar->sizeHint().width());
+    const QImage tudo = Foto(U("barra-de-titulo"));
+    QDir pasta(QCoreApplication::applicationDirPath());
+    pasta.cdUp();
+    tudo.copy(QRect(barra->mapTo(tela.get(), QPoint(0, 0)), barra->size()))
+        .save(pasta.absoluteFilePath(QStringLiteral("snapshots/bi_telas/barra-de-titulo-so.png")));
+
+    // dragged by the bar, clear of its buttons
+    const QPoint inicio = tela->pos();
+    const QPoint agarrado = barra->mapToGlobal(QPoint(barra->width() / 2, barra->height() / 2));
+    auto mouse = [barra](QEvent::Type tipo, QPoint global, Qt::MouseButton b, Qt::MouseButtons bs) {
+        QMouseEvent e(tipo, QPointF(barra->mapFromGlobal(global)), QPointF(global), b, bs, Qt::NoModifier);
+        QCoreApplication::sendEvent(barra, &e);
+    };
+    mouse(QEvent::MouseButtonPress, agarrado, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, agarrado + QPoint(30, 10), Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, agarrado + QPoint(70, 40), Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, agarrado + QPoint(70, 40), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(tela->pos(), inicio + QPoint(70, 40));
+
+    // a double click on the bar maximises, another one restores where it was
+    const QRect normal = tela->geometry();
+    const QPoint meio = barra->mapToGlobal(barra->rect().center() - QPoint(barra->width() / 4, 0));
+    auto duploClique = [&] {
+        mouse(QEvent::MouseButtonPress, meio, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, meio, Qt::LeftButton, Qt::NoButton);
+        mouse(QEvent::MouseButtonDblClick, meio, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, meio, Qt::LeftButton, Qt::NoButton);
+    };
+    duploClique();
+    QApplication::processEvents();
+    EXPECT_TRUE(TToolbarC::Maximizada(tela.get()));
+    EXPECT_EQ(tela->geometry(), tela->screen()->availableGeometry());
+    EXPECT_EQ(barra->BotaoMaximizar()->Glifo()->Icone(), icRestaurar);
+    EXPECT_EQ(barra->BotaoMaximizar()->toolTip(), U("Restaurar"));
+    duploClique();
+    QApplication::processEvents();
+    EXPECT_FALSE(TToolbarC::Maximizada(tela.get()));
+    EXPECT_EQ(tela->geometry(), normal);
+    // and its button does the same
+    barra->BotaoMaximizar()->Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(TToolbarC::Maximizada(tela.get()));
+    barra->BotaoMaximizar()->Click();
+    QApplication::processEvents();
+    EXPECT_EQ(tela->geometry(), normal);
+
+    // touch's way out: the close button
+    tela->BotaoFechar()->Click();
     QApplication::processEvents();
     EXPECT_FALSE(tela->isVisible());
 }
