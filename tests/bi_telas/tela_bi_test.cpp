@@ -916,6 +916,23 @@ TEST_F(TelaBI, PanoramaAreasEAClique) {
     EXPECT_EQ(Valor(pbPanorama, 1), U("R$ 2.279,00"));
     EXPECT_EQ(tela->Ranking(U("lcPanCaixa"))->Lista->Quantidade(), 3);
     Foto(U("panorama"));
+    // the loose cash book says what it holds, whole, between its title and its list,
+    // also on a terminal
+    for (QSize tamanho : {QSize(1280, 720), QSize(1024, 768)}) {
+        tela->resize(tamanho);
+        QApplication::processEvents();
+        TRotuloC* nota = tela->NotaDoCaixaAvulso();
+        ASSERT_NE(nota, nullptr);
+        EXPECT_TRUE(nota->isVisible());
+        EXPECT_EQ(nota->Texto(), U("lançamentos que não vieram de contas a pagar nem de contas a receber"));
+        const QRect texto = QFontMetrics(nota->FontePrincipal())
+                                .boundingRect(QRect(0, 0, nota->width(), 1000), Qt::TextWordWrap, nota->Texto());
+        EXPECT_LE(texto.height(), nota->height());
+        TListaCardsC* lista = tela->Ranking(U("lcPanCaixa"))->Lista;
+        EXPECT_LE(nota->mapTo(tela.get(), QPoint(0, nota->height())).y(), lista->mapTo(tela.get(), QPoint(0, 0)).y());
+    }
+    Foto(U("panorama-nota-1024"));
+    tela->resize(1280, 720);
     // "Estoque" opens nothing; "Compras" opens its page
     tela->ListaAreas()->OnCardClick(tela->ListaAreas(), 5);
     EXPECT_EQ(tela->Moldura().PaginaAtiva(), int(pbPanorama));
