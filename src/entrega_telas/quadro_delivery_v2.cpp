@@ -1199,6 +1199,7 @@ void TFQuadroDeliveryRestV2::preencherDetalhe(controles::TColunaKanbanC* c) {
     // Amounts: the board row, the delivery record once imported, the platform's order.
     TEntradaValoresPedidoV2 e;
     e.Entrega = entrega;
+    e.Plataforma = !FPedido.Proprio();
     e.Origem = FPedido.Origem;
     e.Total = Currency::deDouble(d("valor_total"));
     e.Taxa = Currency::deDouble(d("taxa_entrega"));

@@ -139,12 +139,17 @@ protected:
     }
     // The courier picker, when it opens, answered by keys: the name, and
     // Enter picks the only courier of that name.
-    void responderEntregador(const QString& nome) {
+    // The courier picker is answered once it shows, however long the drop
+    // takes to open it on a busy machine (up to 20 s).
+    void responderEntregador(const QString& nome, int tentativas = 400) {
         perguntasEntregador = 0;
-        QTimer::singleShot(50, [this, nome] {
+        QTimer::singleShot(50, &m_vivo, [this, nome, tentativas] {
             auto* d = qobject_cast<entrega_classica_telas::TFEntregadorRestV2*>(QApplication::activeModalWidget());
-            if (!d)
+            if (!d) {
+                if (tentativas > 1)
+                    responderEntregador(nome, tentativas - 1);
                 return;
+            }
             ++perguntasEntregador;
             QWidget* busca = QApplication::focusWidget();
             QTest::keyClicks(busca, nome);
@@ -152,6 +157,7 @@ protected:
         });
     }
     int carlos = 0, perguntasEntregador = 0;
+    QObject m_vivo; // the answers still waiting die with the test
 
     std::unique_ptr<TFQuadroDeliveryRestV2> abrir() {
         auto q = std::make_unique<TFQuadroDeliveryRestV2>(ObterDMDeliveryRestV2(conn()));
@@ -408,7 +414,8 @@ TEST_F(QuadroDeliveryTela, PainelDoPedidoEntregaBalcaoEAceite) {
 // courier is told to collect it and how much change to take for the note
 // the customer hands. The order keeps its cash in its payment fields until
 // the print server's pass turns them into its payment row and prints its
-// guide (to a real CUPS queue); Pix paid before is not collected again.
+// guide (to a real CUPS queue); Pix paid before is not collected again, nor
+// a counter order's cash, received at the counter.
 TEST_F(QuadroDeliveryTela, EntregadorCobraODinheiroLancadoNoPedido) {
     ASSERT_TRUE(mesalto::teste::exigirCups());
     mesalto::teste::PastaTemporaria pasta;
@@ -458,10 +465,12 @@ TEST_F(QuadroDeliveryTela, EntregadorCobraODinheiroLancadoNoPedido) {
     EXPECT_EQ(q->Rotulo("lblPedReceber")->text(), "R$ 17,00");
     EXPECT_EQ(troco(), "troco para R$ 50,00: levar R$ 33,00");
 
+    // the counter order's cash was handed over the counter and its change
+    // given there: nothing to collect, no change to take
     clicar(*q, cqPreparo, E(balcao));
-    EXPECT_EQ(q->Rotulo("lblRotReceber")->text(), "A receber");
-    EXPECT_EQ(q->Rotulo("lblPedReceber")->text(), "R$ 14,00");
-    EXPECT_EQ(troco(), "troco para R$ 20,00: levar R$ 6,00");
+    EXPECT_EQ(q->Rotulo("lblRotReceber")->text(), "Nada a receber");
+    EXPECT_EQ(q->Rotulo("lblPedReceber")->text(), "-");
+    EXPECT_FALSE(q->Rotulo("lblPedTroco")->isVisible());
 
     clicar(*q, cqPreparo, E(casaAtrasada));
     EXPECT_EQ(q->Rotulo("lblRotReceber")->text(), "Nada a receber");
