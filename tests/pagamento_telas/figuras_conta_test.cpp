@@ -628,7 +628,7 @@ TEST_F(FigurasContaTeste, CartaoRecusadoVoltaAoQueFalta) {
     ASSERT_EQ(t.CodFormaEscolhida(), Cartao);
     t.ValorDigitado(R("100"));
     t.Lancar();
-    EXPECT_TRUE(ultimoInformar().contains(QString::fromUtf8("não permite troco"))) << ultimoInformar().toStdString();
+    EXPECT_TRUE(ultimoInformar().contains(QString::fromUtf8("nao permite troco. Confira se este pagamento ja foi lancado."))) << ultimoInformar().toStdString();
     EXPECT_EQ(t.Pagina(), TPaginaPalcoV2::ppValor);
     EXPECT_EQ(t.Valor(), R("90"));
     t.Lancar();

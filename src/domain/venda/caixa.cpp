@@ -136,8 +136,8 @@ bool TController_PagamentoParcial::ValidarNovoPagamento(bool EhEntrega, int CodC
         Troco = excesso;
         return true;
     }
-    Mensagem = QString::fromUtf8("Valor acima do que falta pagar nesta conta (restam R$ %1) e a forma %2 não permite "
-                                  "troco. Confira se este pagamento já foi lançado.")
+    Mensagem = QString::fromUtf8("Valor acima do que falta pagar nesta conta (restam R$ %1) e a forma %2 nao permite "
+                                  "troco. Confira se este pagamento ja foi lancado.")
                    .arg(dinheiro(resta), saldo.FormaDescricao.trimmed());
     return false;
 }
