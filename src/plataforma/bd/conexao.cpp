@@ -361,6 +361,7 @@ void Conexao::conectar() {
         PQfinish(pg(m_pg));
     m_pg = c;
     m_profundidade = 0;
+    m_aoConfirmar.clear();
     m_limiteMs = limiteComandoMs(m_param);
     m_memoria.clear();
     const bool eraPerdida = m_perdida;
@@ -401,6 +402,7 @@ bool Conexao::adotarSessao(SessaoAberta& s) {
         PQfinish(pg(m_pg));
     m_pg = s.m_pg;
     s.m_pg = nullptr;
+    m_aoConfirmar.clear();
     m_limiteMs = limiteComandoMs(m_param);
     m_memoria.clear();
     m_perdida = false;
@@ -538,6 +540,15 @@ bool preparadoVencido(const ErroBD& e) {
 Resultado Conexao::executarPosicional(const QString& sql, const QVariantList& valores) {
     conferirSessao(sql);
     return enviar(sql, valores, nullptr);
+}
+
+void Conexao::executarAoConfirmar(const QString& sql, const Parametros& p) {
+    if (m_profundidade == 0) {
+        executar(sql, p);
+        return;
+    }
+    const SqlPosicional pos = paraPosicional(sql);
+    m_aoConfirmar.push_back({m_profundidade, pos.sql, valoresPosicionais(pos, p, sql), sql});
 }
 
 Resultado Conexao::executarPreparado(const QString& sql, const Parametros& p) {
@@ -935,8 +946,10 @@ void Transacao::confirmar() {
         // on a new session would report work that never was
         m_ativa = false;
         m_c.m_profundidade = m_nivel - 1;
-        if (m_nivel == 1)
+        if (m_nivel == 1) {
             --g_transacoesAbertas;
+            m_c.m_aoConfirmar.clear();
+        }
         throw ErroBD(TipoErroBD::Conexao,
                      QStringLiteral("Conexão perdida antes de confirmar; nada foi gravado"));
     }
@@ -946,6 +959,10 @@ void Transacao::confirmar() {
             desfazer();
             throw ErroBD(TipoErroBD::Uso,
                          QStringLiteral("A transação falhou e foi desfeita; nada foi gravado"));
+        }
+        if (!m_c.m_aoConfirmar.empty()) {
+            confirmarJuntos(nullptr, nullptr, {});
+            return;
         }
         m_ativa = false;
         m_c.m_profundidade = 0;
@@ -964,6 +981,9 @@ void Transacao::confirmar() {
         m_c.executarPosicional(QStringLiteral("release savepoint mesalto_sp_%1").arg(m_nivel), {});
         m_ativa = false;
         m_c.m_profundidade = m_nivel - 1;
+        // what it held for the commit is now the enclosing unit's
+        for (auto& a : m_c.m_aoConfirmar)
+            a.nivel = std::min(a.nivel, m_nivel - 1);
     }
 }
 
@@ -981,18 +1001,41 @@ Resultado Transacao::confirmarCom(const QString& sql, const Parametros& p) {
         confirmar();
         return {};
     }
+    return confirmarJuntos(&pos.sql, &valores, sql);
+}
+
+Resultado Transacao::confirmarJuntos(const QString* sql, const QVariantList* valores, const QString& original) {
     const QString ponto = QStringLiteral("mesalto_sp_confirmacao");
-    std::vector<void*> r;
-    try {
-        r = m_c.enviarJuntos({{QStringLiteral("savepoint ") + ponto, {}},
-                              {pos.sql, valores},
-                              {QStringLiteral("commit"), {}}});
-    } catch (const ErroBD& e) {
-        // the server stopped answering with the commit on its way: the
-        // transaction is over, and maybe committed
+    const bool comPonto = sql != nullptr;
+    // each statement as sent, and as it is named in its error
+    std::vector<std::pair<QString, QVariantList>> comandos;
+    QStringList nomes;
+    if (comPonto) {
+        comandos.push_back({QStringLiteral("savepoint ") + ponto, {}});
+        nomes << comandos.back().first;
+        comandos.push_back({*sql, *valores});
+        nomes << original;
+    }
+    for (const auto& a : m_c.m_aoConfirmar) {
+        comandos.push_back({a.sql, a.valores});
+        nomes << a.original;
+    }
+    comandos.push_back({QStringLiteral("commit"), {}});
+    nomes << QStringLiteral("commit");
+    const size_t commit = comandos.size() - 1;
+    const auto encerrar = [&] {
         m_ativa = false;
         m_c.m_profundidade = 0;
         --g_transacoesAbertas;
+        m_c.m_aoConfirmar.clear();
+    };
+    std::vector<void*> r;
+    try {
+        r = m_c.enviarJuntos(comandos);
+    } catch (const ErroBD& e) {
+        // the server stopped answering with the commit on its way: the
+        // transaction is over, and maybe committed
+        encerrar();
         if (e.tipo() != TipoErroBD::Conexao)
             throw;
         ErroBD incerto(e);
@@ -1009,31 +1052,44 @@ Resultado Transacao::confirmarCom(const QString& sql, const Parametros& p) {
                 PQclear(static_cast<PGresult*>(x));
     };
     const bool perdida = m_c.m_perdida || PQstatus(pg(m_c.nativo())) != CONNECTION_OK;
-    if (!perdida && (!certo(r[0]) || !certo(r[1]))) {
-        // the server refused it and skipped the commit: back to before `sql`,
-        // the unit goes on
-        void* falha = certo(r[0]) ? r[1] : r[0];
+    size_t recusado = commit;
+    for (size_t i = 0; i < commit && recusado == commit; ++i)
+        if (!certo(r[i]))
+            recusado = i;
+    if (!perdida && recusado < commit) {
+        // the server refused one and skipped the commit
+        void* falha = r[recusado];
         liberar(falha);
-        if (certo(r[0])) {
+        if (comPonto) {
+            // back to before `sql`, the unit goes on (a savepoint that failed
+            // leaves it failed: its owner rolls it back)
+            if (recusado > 0) {
+                try {
+                    m_c.executarPosicional(QStringLiteral("rollback to savepoint ") + ponto, {});
+                } catch (const ErroBD&) {
+                }
+            }
+        } else {
+            // nothing to go back to: the unit is undone
             try {
-                m_c.executarPosicional(QStringLiteral("rollback to savepoint ") + ponto, {});
+                desfazer();
             } catch (const ErroBD&) {
-                // the transaction stays failed: its owner rolls it back
             }
         }
-        m_c.concluir(falha, sql); // throws the statement's error
+        m_c.concluir(falha, nomes[int(recusado)]); // throws the statement's error
     }
-    // the commit went with the statement: the transaction ended, and with the
+    // the commit went with them: the transaction ended, and with the
     // connection gone before every answer came, maybe committed
-    m_ativa = false;
-    m_c.m_profundidade = 0;
-    --g_transacoesAbertas;
-    void* falha = !certo(r[0]) ? r[0] : !certo(r[1]) ? r[1] : !certo(r[2]) ? r[2] : nullptr;
-    if (falha) {
+    encerrar();
+    size_t falhou = comandos.size();
+    for (size_t i = 0; i < comandos.size() && falhou == comandos.size(); ++i)
+        if (!certo(r[i]))
+            falhou = i;
+    if (falhou < comandos.size()) {
+        void* falha = r[falhou];
         liberar(falha);
         try {
-            m_c.concluir(falha, falha == r[1] ? sql : falha == r[0] ? QStringLiteral("savepoint ") + ponto
-                                                                     : QStringLiteral("commit"));
+            m_c.concluir(falha, nomes[int(falhou)]);
         } catch (const ErroBD& e) {
             if (e.tipo() != TipoErroBD::Conexao)
                 throw;
@@ -1042,9 +1098,12 @@ Resultado Transacao::confirmarCom(const QString& sql, const Parametros& p) {
             throw incerto;
         }
     }
-    PQclear(static_cast<PGresult*>(r[0]));
-    PQclear(static_cast<PGresult*>(r[2]));
-    return m_c.concluir(r[1], sql);
+    if (!comPonto) {
+        liberar(nullptr);
+        return {};
+    }
+    liberar(r[1]);
+    return m_c.concluir(r[1], original);
 }
 
 void Transacao::desfazer() {
@@ -1052,6 +1111,8 @@ void Transacao::desfazer() {
         return;
     m_ativa = false;
     m_c.m_profundidade = m_nivel - 1;
+    // what was held for the commit inside it goes with it
+    std::erase_if(m_c.m_aoConfirmar, [this](const Conexao::ComandoAoConfirmar& a) { return a.nivel >= m_nivel; });
     if (m_nivel == 1)
         --g_transacoesAbertas;
     if (m_c.m_perdida)

@@ -167,6 +167,16 @@ public:
     Resultado executar(const QString& sql, const Parametros& p = {});
     // Runs a statement already written with $1..$n and positional values.
     Resultado executarPosicional(const QString& sql, const QVariantList& valores);
+    // Runs `sql` as the outermost transaction's last statement, sent with
+    // its commit (after the statement of confirmarCom): a row it locks is
+    // held for that one round trip, not for the rest of the unit (a series'
+    // receipt number, taken last). Asked inside a savepoint that is rolled
+    // back, it goes with it; outside a transaction it runs at once. When it
+    // fails nothing is committed and its ErroBD is thrown: confirmar() rolls
+    // the unit back, confirmarCom() leaves it open as before its statement.
+    void executarAoConfirmar(const QString& sql, const Parametros& p = {});
+    // Statements executarAoConfirmar holds for the commit.
+    int pendentesAoConfirmar() const { return int(m_aoConfirmar.size()); }
     // As executar, the statement prepared once per session by its text, so
     // the server plans it once: for a statement a loop runs many times. The
     // first run in a session sends the preparation too.
@@ -239,8 +249,16 @@ private:
     // where none came (the connection went away); after a failure the later
     // ones are reported as not run. The caller frees them.
     std::vector<void*> enviarJuntos(const std::vector<std::pair<QString, QVariantList>>& comandos);
+    // A statement held for the outermost commit, asked at transaction depth `nivel`.
+    struct ComandoAoConfirmar {
+        int nivel = 0;
+        QString sql;      // $1..$n
+        QVariantList valores;
+        QString original; // as the program wrote it
+    };
     ParametrosConexao m_param;
     void* m_pg = nullptr;
+    std::vector<ComandoAoConfirmar> m_aoConfirmar;
     int m_profundidade = 0;
     int m_limiteMs = 0;
     bool m_perdida = false;
@@ -311,6 +329,9 @@ public:
     bool aninhada() const { return m_nivel > 1; }
 
 private:
+    // The outermost commit sent with what goes before it: `sql` (in a
+    // savepoint, when given) and the statements held by executarAoConfirmar.
+    Resultado confirmarJuntos(const QString* sql, const QVariantList* valores, const QString& original);
     Conexao& m_c;
     int m_nivel;
     bool m_ativa = true;
