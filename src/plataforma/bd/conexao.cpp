@@ -315,11 +315,16 @@ PGconn* abrirPg(const ParametrosConexao& p, int tempoSeg, bool registrar, bool p
     add("keepalives_interval", intervalo);
     add("keepalives_count", contagem);
     add("tcp_user_timeout", usuarioTcp);
-    // Every statement has a time limit; a lock wait its own, shorter one.
+    // Every statement has a time limit; a lock wait its own, shorter one; a
+    // transaction left idle (its program frozen) ends with its session.
     QByteArray opcoes = QByteArray("-c statement_timeout=") + QByteArray::number(limiteComandoMs(p));
     if (p.tempoLimiteBloqueioSeg > 0)
         opcoes += QByteArray(" -c lock_timeout=") +
                   QByteArray::number(qint64(qMin(p.tempoLimiteBloqueioSeg, TetoBloqueioSeg)) * 1000);
+    opcoes += QByteArray(" -c idle_in_transaction_session_timeout=") +
+              QByteArray::number(qint64(std::clamp(p.tempoLimiteOciosoSeg > 0 ? p.tempoLimiteOciosoSeg : 15, 1,
+                                                   TetoComandoSeg)) *
+                                 1000);
     add("options", opcoes);
     chaves.push_back(nullptr);
     valores.push_back(nullptr);
@@ -970,7 +975,8 @@ void Transacao::confirmar() {
         try {
             m_c.executarPosicional(QStringLiteral("commit"), {});
         } catch (const ErroBD& e) {
-            if (e.tipo() != TipoErroBD::Conexao)
+            // a session the server ended for idling never reached the commit
+            if (e.tipo() != TipoErroBD::Conexao || e.transacaoParada())
                 throw;
             // the commit may have reached the server before the connection went
             ErroBD incerto(e.tipo(), e.mensagem(), e.sqlstate(), e.comando());
@@ -1036,7 +1042,7 @@ Resultado Transacao::confirmarJuntos(const QString* sql, const QVariantList* val
         // the server stopped answering with the commit on its way: the
         // transaction is over, and maybe committed
         encerrar();
-        if (e.tipo() != TipoErroBD::Conexao)
+        if (e.tipo() != TipoErroBD::Conexao || e.transacaoParada())
             throw;
         ErroBD incerto(e);
         incerto.definirResultadoIncerto();
@@ -1091,7 +1097,7 @@ Resultado Transacao::confirmarJuntos(const QString* sql, const QVariantList* val
         try {
             m_c.concluir(falha, nomes[int(falhou)]);
         } catch (const ErroBD& e) {
-            if (e.tipo() != TipoErroBD::Conexao)
+            if (e.tipo() != TipoErroBD::Conexao || e.transacaoParada())
                 throw;
             ErroBD incerto(e.tipo(), e.mensagem(), e.sqlstate(), e.comando());
             incerto.definirResultadoIncerto();

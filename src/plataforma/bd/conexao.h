@@ -58,6 +58,13 @@ struct ParametrosConexao {
     // The limit of long work that asks for it (LimiteDeComando): the schema
     // upgrade, reports read on a worker.
     int tempoLimiteLongoSeg = 600;
+    // Longest a session may stay idle inside an open transaction (1 s to an
+    // hour; "idle_in_transaction_session_timeout" of every session): past it
+    // the server ends the session, undoing its transaction and giving its
+    // locks back, so a terminal frozen in the middle of a sale stops holding
+    // the others. Its next statement then fails with the sentence of
+    // MensagemTransacaoParada, and the one after that reconnects.
+    int tempoLimiteOciosoSeg = 15;
 
     // libpq keyword/value form; values are quoted as libpq requires.
     QString conninfo() const;
