@@ -637,6 +637,8 @@ struct Conexao::EsperaResposta {
     std::unique_ptr<SondaServidor> sonda;
     bool avisado = false;
     qint64 proximoCancelamento = -1; // when the cancel request goes (again); -1 none yet
+    qint64 inicioCancelamento = -1;  // when the first went
+    bool cancelamentoIgnorado = false; // the server did not stop the statement
 };
 
 namespace {
@@ -671,6 +673,16 @@ bool Conexao::aguardar(EsperaResposta& e, QString& motivo) {
         if (cancelando && agora >= e.proximoCancelamento) {
             pedirCancelamento(c);
             e.proximoCancelamento = agora + 1000;
+            if (e.inicioCancelamento < 0)
+                e.inicioCancelamento = agora;
+        }
+        // a server process that does not stop (stopped itself, stuck) keeps
+        // the session busy: it is given up, the next work gets a free one
+        if (cancelando && e.inicioCancelamento >= 0 && agora - e.inicioCancelamento >= EsperaCancelamentoMs) {
+            e.cancelamentoIgnorado = true;
+            motivo = QStringLiteral("o servidor não parou o comando cancelado em %1 s")
+                         .arg(EsperaCancelamentoMs / 1000);
+            return false;
         }
         if (!e.avisado && agora >= AvisoEsperaMs) {
             e.avisado = true;
@@ -705,7 +717,8 @@ bool Conexao::aguardar(EsperaResposta& e, QString& motivo) {
         ate = std::min(ate, e.sonda ? e.inicioSonda + TempoSondaMs : e.proximaSonda);
         // a flag that may be raised is looked at often; once raised, at each resend
         if (m_cancelamento)
-            ate = std::min(ate, cancelando ? e.proximoCancelamento : agora + 50);
+            ate = std::min(ate, cancelando ? std::min(e.proximoCancelamento, e.inicioCancelamento + EsperaCancelamentoMs)
+                                           : agora + 50);
         pollfd p[2] = {{sock, short(POLLIN | (pendente ? POLLOUT : 0)), 0},
                        {e.sonda ? e.sonda->fd() : -1, e.sonda ? e.sonda->eventos() : short(0), 0}};
         const int n = ::poll(p, e.sonda ? 2 : 1, int(std::clamp<qint64>(ate - agora, 1, 1000)));
@@ -731,7 +744,7 @@ void* Conexao::colher(const QString& sql) {
         QString motivo;
         if (!aguardar(e, motivo)) {
             PQclear(ultimo);
-            desistir(motivo, sql);
+            semResposta(e, motivo, sql);
         }
         PGresult* r = PQgetResult(pg(m_pg));
         if (!r)
@@ -769,6 +782,18 @@ void Conexao::desistir(const QString& motivo, const QString& sql) {
     e.definirSemResposta();
     registrarErroBD(e);
     throw e;
+}
+
+void Conexao::semResposta(const EsperaResposta& e, const QString& motivo, const QString& sql) {
+    if (!e.cancelamentoIgnorado)
+        desistir(motivo, sql);
+    // the work was called off and its statement still runs there: the
+    // session goes, the server's process ends when it finds it gone
+    fecharSocket();
+    marcarPerdida();
+    ErroBD erro(TipoErroBD::Outro, QStringLiteral("Comando cancelado: %1; a sessão foi encerrada").arg(motivo), {}, sql);
+    registrarErroBD(erro);
+    throw erro;
 }
 
 EnderecoServidor Conexao::enderecoServidor() const {
@@ -861,7 +886,7 @@ std::vector<void*> Conexao::enviarJuntos(const std::vector<std::pair<QString, QV
         if (!aguardar(e, motivo)) {
             for (void* x : resultados)
                 PQclear(static_cast<PGresult*>(x));
-            desistir(motivo, comandos.size() > 1 ? comandos[1].first : comandos.front().first);
+            semResposta(e, motivo, comandos.size() > 1 ? comandos[1].first : comandos.front().first);
         }
         return PQgetResult(c);
     };

@@ -95,6 +95,7 @@ inline constexpr int AvisoEsperaMs = 1000;   // AoEsperarServidor is told
 inline constexpr int SondaAposMs = 2000;     // silence before asking the server apart
 inline constexpr int TempoSondaMs = 3000;    // what that question may take
 inline constexpr int MargemComandoMs = 3000; // past the limit, the server's cancel is awaited
+inline constexpr int EsperaCancelamentoMs = 2000; // a cancel asked for, the server's stop is awaited
 
 // The statement limit a session of `p` gets, in ms (see tempoLimiteComandoSeg).
 int limiteComandoMs(const ParametrosConexao& p);
@@ -145,8 +146,12 @@ public:
     // its own, again each second until the answer comes), and ends with the
     // server's ErroBD; a statement asked for through executar or
     // executarPreparado once it is raised is not sent (ErroBD, Outro), while
-    // a transaction's end still is. The session stays ready for the next. The
-    // flag must outlive its use; nullptr stops watching (CancelavelPor).
+    // a transaction's end still is. The session stays ready for the next.
+    // A server process that does not stop within EsperaCancelamentoMs (it is
+    // stalled) has its session given up instead: the statement ends with an
+    // ErroBD (Outro), the connection is lost and the next statement runs on
+    // a new session, free. The flag must outlive its use; nullptr stops
+    // watching (CancelavelPor).
     void definirCancelamento(const std::atomic<bool>* pedido) { m_cancelamento = pedido; }
     const std::atomic<bool>* cancelamento() const { return m_cancelamento; }
 
@@ -248,6 +253,8 @@ private:
     struct EsperaResposta;
     bool aguardar(EsperaResposta& e, QString& motivo);
     [[noreturn]] void desistir(const QString& motivo, const QString& sql);
+    // The wait `e` ended without an answer (`motivo`): the session is given up.
+    [[noreturn]] void semResposta(const EsperaResposta& e, const QString& motivo, const QString& sql);
     void fecharSocket();
     // The libpq result `res` of `sql` as a Resultado; throws ErroBD on failure.
     Resultado concluir(void* res, const QString& sql, qint64 decorridoMs = 0);
