@@ -13,6 +13,7 @@
 #include "controles/foundation/imagem_png.h"
 #include "controles/foundation/paleta.h"
 #include "impressao_telas/escolher_impressoras.h"
+#include "plataforma/nucleo/formatador.h"
 #include "shell/dialogos.h"
 #include "shell/dm_conexao.h"
 #include "shell/principal_servicos.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace mesalto::cardapio_telas {
@@ -205,6 +207,33 @@ TFConfiguracaoCardapio::TFConfiguracaoCardapio(bd::Conexao& c, cardapio::TPublic
                 }
             t = false;
         }
+    };
+    lstGrupos->OnDicaCard = [this](TListaCardsC* l, int i, int x, int y) {
+        if (i < 0 || i >= FGruposCards.size())
+            return QString();
+        if (ZonaFoto(l, i).contains(x, y))
+            return QStringLiteral("Clique para trocar a foto do grupo");
+        if (ZonaBotao(l, i).contains(x, y))
+            return QStringLiteral("Define as impressoras de TODOS os produtos deste grupo");
+        if (ZonaChip(l, i).contains(x, y))
+            return QStringLiteral("Liga e desliga o grupo inteiro neste cardápio");
+        return QString();
+    };
+    lstProdutos->OnDicaCard = [this](TListaCardsC* l, int i, int x, int y) {
+        if (i < 0 || i >= FProdutosCards.size())
+            return QString();
+        const TProdutoCardapio& pr = FModelo.Produtos()[size_t(FProdutosCards[i])];
+        if (ZonaFoto(l, i).contains(x, y))
+            return QStringLiteral("Clique para trocar a foto do produto");
+        if (ZonaBotao(l, i).contains(x, y))
+            return QStringLiteral("Mais opções de ") + pr.Descricao;
+        if (ZonaChip(l, i).contains(x, y))
+            return QStringLiteral("Liga e desliga este produto neste cardápio");
+        if (ZonaImpressorasDoProduto(i).contains(x, y))
+            return QStringLiteral("Impressoras deste produto");
+        if (ZonaTipo(i).contains(x, y))
+            return cardapio::MenuConfigModel::DicaTipoProduto(pr);
+        return QString();
     };
     lstGrupos->OnReordenar = [this](TListaCardsC*, int de, int para) { lstGruposReordenar(de, para); };
     lstProdutos->OnReordenar = [this](TListaCardsC*, int de, int para) { lstProdutosReordenar(de, para); };
@@ -518,6 +547,31 @@ QList<QPair<int, QRect>> TFConfiguracaoCardapio::ZonasImpressoras(int card) cons
     return r;
 }
 
+QRect TFConfiguracaoCardapio::ZonaImpressorasDoProduto(int card) const
+{
+    if (card < 0 || card >= FProdutosCards.size())
+        return {};
+    // From "sem impressora" or the first chip to the add button.
+    const QRect c = lstProdutos->RetanguloDe(card);
+    const QRect mais = ZonaAdicionarImpressora(card);
+    const int x = ZonaFoto(lstProdutos, card).right() + 12;
+    return QRect(QPoint(x, c.bottom() - 8 - 22), mais.bottomRight());
+}
+
+QRect TFConfiguracaoCardapio::ZonaTipo(int card) const
+{
+    if (card < 0 || card >= FProdutosCards.size())
+        return {};
+    const TProdutoCardapio& pr = FModelo.Produtos()[size_t(FProdutosCards[card])];
+    const QString tipo = cardapio::MenuConfigModel::TipoProduto(pr);
+    if (tipo.isEmpty())
+        return {};
+    const QRect c = lstProdutos->RetanguloDe(card);
+    const int x = ZonaFoto(lstProdutos, card).right() + 12;
+    const int largura = std::min(QFontMetrics(font()).horizontalAdvance(tipo), ZonaChip(lstProdutos, card).left() - x);
+    return QRect(x, c.top() + 28, largura, 18);
+}
+
 QRect TFConfiguracaoCardapio::ZonaAdicionarImpressora(int card) const
 {
     const auto zonas = ZonasImpressoras(card);
@@ -595,7 +649,7 @@ void TFConfiguracaoCardapio::desenharProduto(QPainter& p, const QRect& r, int ca
     p.drawText(QRect(x, r.top() + 8, rc.left() - x - 100, 20), Qt::AlignVCenter | Qt::AlignLeft,
                p.fontMetrics().elidedText(pr.Descricao, Qt::ElideRight, rc.left() - x - 100));
     p.drawText(QRect(rc.left() - 96, r.top() + 8, 90, 20), Qt::AlignVCenter | Qt::AlignRight,
-               QLocale(QLocale::Portuguese, QLocale::Brazil).toCurrencyString(pr.Preco, QStringLiteral("R$")));
+               mesalto::FormatarMoeda(pr.Preco));
     f.setBold(false);
     p.setFont(f);
     const QString tipo = cardapio::MenuConfigModel::TipoProduto(pr);

@@ -65,6 +65,8 @@ public:
     QRect ZonaFoto(controles::TListaCardsC* l, int card) const;
     QRect ZonaBotao(controles::TListaCardsC* l, int card) const;   // group printers / product menu
     QRect ZonaAdicionarImpressora(int card) const;
+    QRect ZonaImpressorasDoProduto(int card) const;                 // the printers' chip row
+    QRect ZonaTipo(int card) const;                                 // the kind line; empty without one
     QList<QPair<int, QRect>> ZonasImpressoras(int card) const;      // printer id -> its chip's remove zone
 
     controles::TWizardHeaderC* hdrTopo = nullptr;

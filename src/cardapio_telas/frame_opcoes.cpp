@@ -192,6 +192,11 @@ TFrameOpcoesProduto::TFrameOpcoesProduto(bd::Conexao& c, QWidget* parent)
             lstPreviewCardClick(i);
         }
     };
+    lstPreview->OnDicaCard = [this](TListaCardsC*, int i, int x, int y) {
+        const bool opcao = i >= 0 && i < FModelo->Previa().Linhas().size() && !FModelo->Previa().EhCabecalho(i);
+        return opcao && RetanguloFoto(i).contains(x, y) ? QStringLiteral("Clique para trocar a foto desta opção")
+                                                         : QString();
+    };
     lstPreview->OnReordenar = [this](TListaCardsC*, int de, int para) { lstPreviewReordenar(de, para); };
     // Only options are dragged: a header has no grip.
     lstPreview->OnTemPegador = [this](TListaCardsC*, int i, bool& tem) { tem = !FModelo->Previa().EhCabecalho(i); };

@@ -237,6 +237,11 @@ void TFWizardTiposTamanhos::criarPaginas()
             badTipoClick();
         }
     };
+    lstProdutos->OnDicaCard = [this](TListaCardsC*, int i, int x, int y) {
+        return i >= 0 && i < FVisiveis.size() && RetanguloFotoCard(i).contains(x, y)
+                   ? QStringLiteral("Clique para trocar a foto deste produto")
+                   : QString();
+    };
     lstProdutos->OnSelecaoMudou = [this](TListaCardsC*) { lstProdutosSelecaoMudou(); };
     lstProdutos->OnCardDuploClique = [this](TListaCardsC*, int) { lstProdutosDuploClique(); };
     cacheFotos.Assinar(this, [this](QObject*) {

@@ -21,7 +21,8 @@ const QString QAtualizaImpressoesEntrega = QStringLiteral(
     "UPDATE produtoentrega SET impressao = '1'"
     " WHERE codentrega = :codentrega AND impressao IS NULL AND sequencia = ANY (" LISTA(":sequencias") ")");
 
-// A line held in an entry not yet finished ('R') is no odd state.
+// A held line ('R': an entry not yet finished, or a cancelled order) is no
+// odd state.
 const QString QAcertaImpressaoEntrega = QStringLiteral(
     "UPDATE produtoentrega SET impressao = '1' WHERE impressao IS NOT NULL AND impressao <> '1'"
     " AND impressao <> 'R'");

@@ -2,6 +2,7 @@
 
 #include "crm/telefone.h"
 #include "domain/controllers/cliente.h"
+#include "domain/venda/recebimento_pedido.h"
 #include "entrega/bairro_regras.h"
 
 #include "plataforma/bd/conexao.h"
@@ -11,15 +12,17 @@
 namespace mesalto::entrega {
 
 namespace {
-// Customers walked in name order before a search takes every match instead:
-// a fragment held by a tenth of them fills the page within it.
+// The first customers by name looked at before anything else: a fragment
+// held by one in ten of them fills the page from there.
 constexpr int JanelaBusca = 1000;
-// The first of them looked at before the walk: a fragment fewer than
-// AchadosNaSonda of these hold would not fill the page from the window, and
-// each customer walked costs the accent-free comparison of the name and the
-// streets, which a rare fragment would pay for nothing.
-constexpr int SondaBusca = 200;
-constexpr int AchadosNaSonda = 10;
+// The pages of the table a sample reads (SYSTEM sampling, a repeatable
+// choice of pages, about 80 customers each) to tell how many customers hold
+// the fragment.
+constexpr int PaginasDaAmostra = 30;
+// Up to this many holders, every match is taken from the trigram index and
+// the page sorted from them; beyond it the name order is walked further,
+// where a fragment that common soon fills the page.
+constexpr int LimiteRaros = 15000;
 } // namespace
 
 QString EscaparLike(const QString& Texto) {
@@ -42,49 +45,69 @@ bool SoDigitos(const QString& Texto) {
     return true;
 }
 
+QString TelefoneDaBusca(const QString& Busca) {
+    QString d;
+    for (const QChar ch : Busca) {
+        if (ch.isSpace() || QStringView(u"()-./+").contains(ch))
+            continue;
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return {};
+        d += ch;
+    }
+    return d;
+}
+
 TParametrosBuscaCliente ParametrosBuscaCliente(const QString& Busca) {
     const QString t = Busca.trimmed();
     TParametrosBuscaCliente p;
     if (t.isEmpty())
         return p;
-    if (SoDigitos(t))
-        p.Telefone = QLatin1Char('%') + t + QLatin1Char('%');
+    const QString fone = TelefoneDaBusca(t);
+    if (!fone.isEmpty())
+        p.Telefone = QLatin1Char('%') + fone + QLatin1Char('%');
     else
-        p.Texto = QLatin1Char('%') + EscaparLike(ChaveBusca(t)) + QLatin1Char('%');
+        // The unit separator stands between the texts of a customer: a
+        // fragment never spans two of them.
+        p.Texto = QLatin1Char('%') + EscaparLike(ChaveBusca(t).remove(QChar(0x1f))) + QLatin1Char('%');
     return p;
 }
 
 QString SqlBuscarClientesV2(const TParametrosBuscaCliente& p) {
-    const QString filtro =
-        p.Telefone.isEmpty()
-            ? QStringLiteral("upper(remove_acento(coalesce(c.razaosocialnome, ''))) like :texto"
-                             " or upper(remove_acento(coalesce(c.logradouro, ''))) like :texto"
-                             " or upper(remove_acento(coalesce(c.ultimoendereco, ''))) like :texto")
-            : QStringLiteral("translate(coalesce(c.telefone, ''), '()-. /', '') like :fone"
-                             " or translate(coalesce(c.celular, ''), '()-. /', '') like :fone");
-    // The page is the first customers by name holding the fragment. A
-    // fragment most of them hold fills it from the first JanelaBusca customers
-    // on the name's index (primeiros), walked only when the first SondaBusca
-    // of them (sonda) hold it often enough; a rarer one takes every match
-    // through the trigram indexes, then the page (casam). Both give the same
-    // rows.
+    const QString filtro = p.Telefone.isEmpty() ? QStringLiteral("b.texto like :texto") : QStringLiteral("b.fones like :fone");
+    // The page is the first customers by name holding the fragment, from the
+    // customers' folded texts (busca_cliente). A fragment many of the first
+    // names hold fills it from the first JanelaBusca of them (janela). Else a
+    // sample of the table tells how many hold it: few, and every match comes
+    // from the trigram index, then the page (raros); many, and the name order
+    // is walked on until the page is full (comuns). All give the same rows.
     return QStringLiteral(R"SQL(
-with sonda as (
-  select count(*) as achados
-    from (select 1 from (select * from cliente c order by c.razaosocialnome, c.codcliente limit %3) c
-           where %1 limit %4) s),
-primeiros as (
-  select c.* from (select * from cliente c order by c.razaosocialnome, c.codcliente limit %2) c
-   where (select achados from sonda) >= %4 and (%1)
-   order by c.razaosocialnome, c.codcliente
+with janela as (
+  select b.codcliente, b.nome
+    from (select * from busca_cliente b order by b.nome, b.codcliente limit %2) b
+   where %1
+   order by b.nome, b.codcliente
    limit :limite),
-casam as materialized (
-  select c.* from cliente c
-   where (select count(*) from primeiros) < :limite and (%1)),
+taxa as (
+  select least(100.0, %3 * 100.0 /
+                      greatest(pg_relation_size('busca_cliente') / current_setting('block_size')::int, 1)) as p),
+amostra as (
+  select count(*) * 100.0 / (select p from taxa) as estimados
+    from busca_cliente b tablesample system ((select p from taxa)) repeatable (1505)
+   where %1),
+raros as materialized (
+  select b.codcliente, b.nome from busca_cliente b
+   where (select count(*) from janela) < :limite and (select estimados from amostra) <= %4 and (%1)),
+comuns as (
+  select b.codcliente, b.nome from busca_cliente b
+   where (select count(*) from janela) < :limite and (select estimados from amostra) > %4 and (%1)
+   order by b.nome, b.codcliente
+   limit :limite),
 pagina as (
-  select * from primeiros where (select count(*) from primeiros) >= :limite
+  select codcliente from janela where (select count(*) from janela) >= :limite
   union all
-  (select * from casam order by razaosocialnome, codcliente limit :limite)),
+  (select codcliente from raros order by nome, codcliente limit :limite)
+  union all
+  select codcliente from comuns),
 achados as (
   select c.codcliente, coalesce(c.razaosocialnome, '') as nome,
          nullif(btrim(coalesce(c.ultimoendereco, '')), '') as ultimo, c.logradouro,
@@ -94,14 +117,15 @@ achados as (
          nullif(btrim(coalesce(c.tempoultimoendereco, '')), '') as tempo,
          nullif(btrim(coalesce(c.pontoreferencia, '')), '') as referencia,
          coalesce(c.telefone, '') as telefone, coalesce(c.celular, '') as celular
-    from pagina c)
+    from pagina p join cliente c on c.codcliente = p.codcliente)
 select a.codcliente, left(a.nome, 80),
        left(coalesce(a.ultimo, a.logradouro, '') ||
             case when coalesce(a.numultimo, nullif(btrim(coalesce(a.numero, '')), '')) is not null
                  then ', ' || coalesce(a.numultimo, btrim(a.numero)) else '' end, 140),
        left(a.telefone, 20), left(a.celular, 20),
-       (select count(*) from entrega e where e.codcliente = a.codcliente),
-       (select to_char(max(e.datahorasolicitacao), 'DD/MM') from entrega e where e.codcliente = a.codcliente),
+       (select count(*) from entrega e where e.codcliente = a.codcliente and not %5),
+       (select to_char(max(e.datahorasolicitacao), 'DD/MM') from entrega e
+         where e.codcliente = a.codcliente and not %5),
        left(coalesce(a.bairroultimo, btrim(a.bairro), '') ||
             coalesce(' - ' || a.complemento, '') || coalesce(' - ~' || a.tempo || ' min', '') ||
             coalesce(' - ' || a.referencia, ''), 160)
@@ -110,8 +134,10 @@ select a.codcliente, left(a.nome, 80),
 )SQL")
         .arg(filtro)
         .arg(JanelaBusca)
-        .arg(SondaBusca)
-        .arg(AchadosNaSonda);
+        .arg(PaginasDaAmostra)
+        .arg(LimiteRaros)
+        // an entry left before its first item is no order of the customer's
+        .arg(domain::venda::SqlEntregaSemItens(QStringLiteral("e")));
 }
 
 QVector<TClienteEncontradoV2> BuscarClientesV2(bd::Conexao& c, const QString& Busca) {
@@ -226,29 +252,39 @@ QVector<TClienteParecido> ClientesParecidos(bd::Conexao& c, const QString& Nome,
     // Shorter than 8 digits is no telephone of anyone in particular.
     auto fone = [](const QString& t) {
         const QString d = digitos(t);
-        return d.size() >= 8 ? QLatin1Char('%') + d : QString();
+        return d.size() >= 8 ? d : QString();
     };
     const QString f1 = fone(Telefone), f2 = fone(Celular);
-    const QString nome = ChaveBusca(Nome.trimmed());
+    const QString nome = ChaveBusca(Nome.trimmed()).remove(QChar(0x1f));
     if (f1.isEmpty() && f2.isEmpty() && nome.isEmpty())
         return {};
-    // Each side as the search's indexes hold it: the telephones without
-    // their punctuation, the name without accents.
+    // Against the customers' folded texts (busca_cliente), through their
+    // trigram indexes: a stored telephone ending in the digits typed (fones
+    // holds the telephone's digits, a blank, the mobile's), or the same name
+    // without accents (texto begins with it, then the unit separator).
+    const auto termina = [](const QString& d) {
+        return d.isEmpty() ? QStringList{QString(), QString()}
+                           : QStringList{QLatin1Char('%') + d + QStringLiteral(" %"), QLatin1Char('%') + d};
+    };
+    const QStringList t1 = termina(f1), t2 = termina(f2);
     const auto r = c.executar(
         QStringLiteral(
-            "with t as (select translate(coalesce(c.telefone, ''), '()-. /', '') as t1, "
-            "translate(coalesce(c.celular, ''), '()-. /', '') as t2, c.* from cliente c "
-            " where c.codcliente <> :cod and not coalesce(c.inativo, false) and ("
-            "  (:f1 <> '' and (translate(coalesce(c.telefone, ''), '()-. /', '') like :f1"
-            "                  or translate(coalesce(c.celular, ''), '()-. /', '') like :f1))"
-            "  or (:f2 <> '' and (translate(coalesce(c.telefone, ''), '()-. /', '') like :f2"
-            "                     or translate(coalesce(c.celular, ''), '()-. /', '') like :f2))"
-            "  or (:nome <> '' and upper(remove_acento(coalesce(c.razaosocialnome, ''))) = :nome)))"
+            "with t as (select c.*, (:f1a <> '' and (b.fones like :f1a or b.fones like :f1b)) "
+            "                   or (:f2a <> '' and (b.fones like :f2a or b.fones like :f2b)) as mesmofone "
+            "  from busca_cliente b join cliente c on c.codcliente = b.codcliente "
+            " where b.codcliente <> :cod and not coalesce(c.inativo, false) and ("
+            "  (:f1a <> '' and (b.fones like :f1a or b.fones like :f1b))"
+            "  or (:f2a <> '' and (b.fones like :f2a or b.fones like :f2b))"
+            "  or (:nome <> '' and b.texto like :nome)))"
             "select codcliente, coalesce(razaosocialnome, ''), coalesce(telefone, ''), coalesce(celular, ''), "
-            "       btrim(coalesce(logradouro, '') || coalesce(', ' || nullif(btrim(numero), ''), '')), "
-            "       (:f1 <> '' and (t1 like :f1 or t2 like :f1)) or (:f2 <> '' and (t1 like :f2 or t2 like :f2)) "
+            "       btrim(coalesce(logradouro, '') || coalesce(', ' || nullif(btrim(numero), ''), '')), mesmofone "
             "  from t order by 6 desc, codcliente limit 5"),
-        {{"cod", CodIgnorar}, {"f1", f1}, {"f2", f2}, {"nome", nome}});
+        {{"cod", CodIgnorar},
+         {"f1a", t1[0]},
+         {"f1b", t1[1]},
+         {"f2a", t2[0]},
+         {"f2b", t2[1]},
+         {"nome", nome.isEmpty() ? QString() : EscaparLike(nome) + QChar(0x1f) + QLatin1Char('%')}});
     QVector<TClienteParecido> lista;
     for (int i = 0; i < r.linhas(); ++i) {
         TClienteParecido p;

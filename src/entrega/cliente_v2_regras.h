@@ -18,15 +18,19 @@ namespace mesalto::entrega {
 
 constexpr int LimiteBuscaClienteV2 = 100;
 
-// LIKE patterns: digits only search the telephone columns, anything else the
-// name and streets without accents and case (ChaveBusca against
-// upper(remove_acento(...))); typed %, _ and \ match themselves.
+// LIKE patterns: a telephone searches the digits of the telephone columns,
+// anything else the name and streets without accents and case (ChaveBusca
+// against upper(remove_acento(...))); typed %, _ and \ match themselves.
 struct TParametrosBuscaCliente {
     QString Texto, Telefone;
     bool vazia() const { return Texto.isEmpty() && Telefone.isEmpty(); }
 };
 QString EscaparLike(const QString& Texto);
 bool SoDigitos(const QString& Texto);
+// The digits of a search typed as a telephone: what is left once the
+// punctuation "()-. /+" and the blanks are taken out, when that is digits
+// only ("(11) 3322-1100" gives "1133221100"); empty for anything else.
+QString TelefoneDaBusca(const QString& Busca);
 TParametrosBuscaCliente ParametrosBuscaCliente(const QString& Busca);
 
 struct TClienteEncontradoV2 {
@@ -35,8 +39,8 @@ struct TClienteEncontradoV2 {
     int Pedidos = 0;
 };
 QVector<TClienteEncontradoV2> BuscarClientesV2(bd::Conexao& c, const QString& Busca);
-// The statement of a search (parameters texto, fone, limite): each side
-// compares exactly the expressions the trigram indexes hold.
+// The statement of a search (parameters texto, fone, limite), over the
+// customers' folded search texts (table busca_cliente).
 QString SqlBuscarClientesV2(const TParametrosBuscaCliente& Parametros);
 QString TextoListaClienteVazia(const QString& Busca);
 

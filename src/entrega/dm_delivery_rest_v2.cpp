@@ -1,5 +1,6 @@
 #include "entrega/dm_delivery_rest_v2.h"
 
+#include "domain/venda/recebimento_pedido.h"
 #include "integracao/vinculos.h"
 #include "plataforma/nucleo/relogio.h"
 
@@ -212,12 +213,12 @@ TDMDeliveryRestV2::TDMDeliveryRestV2(bd::Conexao& c)
                        "from entrega e left join cliente c on c.codcliente = e.codcliente "
                        "left join lateral (select sum(coalesce(pp.troco, 0)) as troco, "
                        "sum(coalesce(pp.valorpago, 0)) as recebido, count(*) as qtd, "
-                       "sum(coalesce(pp.valorpago, 0)) filter (where f.permitetroco) as dinheiro, "
-                       "sum(coalesce(pp.troco, 0)) filter (where f.permitetroco) as trocodinheiro "
+                       "sum(coalesce(pp.valorpago, 0)) filter (where %2) as dinheiro, "
+                       "sum(coalesce(pp.troco, 0)) filter (where %2) as trocodinheiro "
                        "from pagamentoparcial pp left join formapagamento f on f.codformapagamento = pp.codformapagamento "
                        "where pp.codentrega = e.codentrega and not coalesce(pp.cancelado, false)) pg on true "
                        "where e.codentrega = :codentrega")
-            .arg(kEndereco));
+            .arg(kEndereco, domain::venda::SqlPagamentoEmDinheiro(QStringLiteral("pp"), QStringLiteral("f"))));
     QCanceladosPlataforma.SetSQL(QStringLiteral(
         "select l.codintegracaodeliverylog as codlog, coalesce(l.codintegracaodeliverypedido, 0) as cod, "
         "coalesce(nullif(trim(p.numero_pedido), ''), trim(p.id_externo), '')::varchar(120) as numero, "

@@ -127,7 +127,8 @@ bool motivoCancelamento(TDMEntrega& DM, QString& Texto) {
 
 // The cancellation of one order; RecusarSe: the statuses that refuse it
 // when found under the lock (nothing written). False when refused.
-bool cancelar(TDMEntrega& DM, int CodEntrega, const QString& Motivo, bool ImprimirGuia, const QStringList& RecusarSe) {
+bool cancelar(TDMEntrega& DM, int CodEntrega, const QString& Motivo, bool ImprimirGuia, const QStringList& RecusarSe,
+              const std::function<void()>& SobTrava = {}) {
     auto& c = DM.Conexao();
     bool preparou = false;
     {
@@ -137,6 +138,8 @@ bool cancelar(TDMEntrega& DM, int CodEntrega, const QString& Motivo, bool Imprim
         const Estado e = ler(c, CodEntrega);
         if (RecusarSe.contains(e.status))
             return false;
+        if (SobTrava)
+            SobTrava();
         if (DM.Portas.AtualizarCaixaEntrega)
             DM.Portas.AtualizarCaixaEntrega(CodEntrega);
         c.executar(QStringLiteral("update entrega set status = 'Cancelada', datahorafechamento = :agora, "
@@ -170,8 +173,15 @@ bool GravarEntrega(TDMEntrega& DM, bool UsarPagamentoV2) {
         AvisarEntrega(QStringLiteral("Lance ao menos um item antes de fechar."));
         return false;
     }
+    // An order another terminal cancelled while it was entered is not
+    // brought back by its finish, nor are its papers printed.
+    if (ler(c, cod).status == Cancelada) {
+        AvisarEntrega(QStringLiteral("Pedido cancelado não se fecha."));
+        return false;
+    }
     if (!alteracaoV2)
-        c.executar(QStringLiteral("update entrega set status = 'Aberta' where codentrega = :e"),
+        c.executar(QStringLiteral("update entrega set status = 'Aberta' where codentrega = :e and "
+                                  "status is distinct from 'Cancelada'"),
                    {{QStringLiteral("e"), cod}});
     if (!abrirPagamento(DM, UsarPagamentoV2))
         return false;
@@ -188,6 +198,12 @@ bool GravarEntrega(TDMEntrega& DM, bool UsarPagamentoV2) {
     {
         bd::Transacao t(c);
         travarEntrega(c, cod);
+        if (ler(c, cod).status == Cancelada) {
+            // cancelled on another terminal while the payment was open
+            t.desfazer();
+            AvisarEntrega(QStringLiteral("Pedido cancelado não se fecha."));
+            return false;
+        }
         liberarLinhas(c, cod, daFila && producao, daFila && producao && !guia);
         const QString tipo = ler(c, cod).tipo;
         const bool automatico =
@@ -350,8 +366,10 @@ void CancelarEntregaAtual(TDMEntrega& DM, const QString& Motivo, bool ImprimirGu
         cancelar(DM, DM.CodEntrega(), Motivo, ImprimirGuiaCancelamento, {});
 }
 
-bool CancelarEntregaAbertaV2(TDMEntrega& DM, const QString& Motivo, bool ImprimirGuiaCancelamento) {
-    return DM.CodEntrega() > 0 && cancelar(DM, DM.CodEntrega(), Motivo, ImprimirGuiaCancelamento, {Cancelada, Fechada});
+bool CancelarEntregaAbertaV2(TDMEntrega& DM, const QString& Motivo, bool ImprimirGuiaCancelamento,
+                             const std::function<void()>& SobTrava) {
+    return DM.CodEntrega() > 0 &&
+           cancelar(DM, DM.CodEntrega(), Motivo, ImprimirGuiaCancelamento, {Cancelada, Fechada}, SobTrava);
 }
 
 void CancelarEntregaSemItens(TDMEntrega& DM, int CodEntrega) {

@@ -9,6 +9,8 @@
 
 #include "entrega/dm_entrega.h"
 
+#include <functional>
+
 namespace mesalto::entrega {
 
 // Finishes the entry of the loaded order through the payment screen.
@@ -27,8 +29,10 @@ bool PedirCancelamentoEntrega(TDMEntrega& DM);
 // The loaded order, without checks of its status.
 void CancelarEntregaAtual(TDMEntrega& DM, const QString& Motivo, bool ImprimirGuiaCancelamento);
 // The loaded order; refused (false, nothing written) when another terminal
-// closed or cancelled it meanwhile.
-bool CancelarEntregaAbertaV2(TDMEntrega& DM, const QString& Motivo, bool ImprimirGuiaCancelamento);
+// closed or cancelled it meanwhile. SobTrava runs with the order locked,
+// before anything is written.
+bool CancelarEntregaAbertaV2(TDMEntrega& DM, const QString& Motivo, bool ImprimirGuiaCancelamento,
+                             const std::function<void()>& SobTrava = {});
 void CancelarEntregaSemItens(TDMEntrega& DM, int CodEntrega);
 void ReabrirEntrega(TDMEntrega& DM, int CodEntrega);
 void AjustarPagamentoEntregas(TDMEntrega& DM);

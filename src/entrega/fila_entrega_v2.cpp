@@ -3,6 +3,7 @@
 #include "entrega/fechamento_entrega.h"
 #include "entrega/internos.h"
 #include "entrega/lancamento_entrega_v2.h"
+#include "entrega/recebimento_entrega.h"
 #include "mesa/abridores_dialogos_v2.h"
 #include "mesa/classica_utilidades.h"
 #include "plataforma/nucleo/formatador.h"
@@ -105,41 +106,6 @@ EstadoEntrega lerEstado(bd::Conexao& c, int ACod, bool ATravar) {
 
 bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
-// The money an open order already took (its payments not cancelled, net of
-// change), by payment form, and who has it on the road.
-struct RecebidoEntrega {
-    Currency Total;
-    QString PorForma; // "Dinheiro R$ 24,00, Pix R$ 10,00"
-    bool EmRota = false;
-    QString Entregador;
-};
-
-RecebidoEntrega lerRecebido(bd::Conexao& c, int ACod) {
-    RecebidoEntrega r;
-    const auto p = c.executar(
-        QStringLiteral("select coalesce(nullif(trim(descformapgto), ''), 'Pagamento'), "
-                       "sum(coalesce(valorpago, 0) - coalesce(troco, 0)) from pagamentoparcial "
-                       "where codentrega = :e and not coalesce(cancelado, false) group by 1 "
-                       "having sum(coalesce(valorpago, 0) - coalesce(troco, 0)) > 0 order by 1"),
-        {{QStringLiteral("e"), ACod}});
-    QStringList formas;
-    for (int i = 0; i < p.linhas(); ++i) {
-        const Currency v = Currency::deTexto(p.texto(i, 1));
-        r.Total += v;
-        formas << p.valor(i, 0).toString() + QStringLiteral(" R$ ") + FormatCurr(QStringLiteral("#,##0.00"), v);
-    }
-    r.PorForma = formas.join(QStringLiteral(", "));
-    const auto e = c.executar(QStringLiteral("select coalesce(e.etapa, ''), coalesce(f.nome, '') from entrega e "
-                                             "left join funcionario f on f.codfuncionario = e.codfuncionarioentrega "
-                                             "where e.codentrega = :e"),
-                              {{QStringLiteral("e"), ACod}});
-    if (e.linhas()) {
-        r.EmRota = igual(e.valor(0, 0).toString(), "DESPACHADO");
-        r.Entregador = e.valor(0, 1).toString().trimmed();
-    }
-    return r;
-}
-
 void avisar(const mesa::TAvisoV2* AAviso, const QString& ATexto, mesa::TTomAvisoV2 ATom) {
     if (AAviso && *AAviso)
         (*AAviso)(ATexto, ATom);
@@ -220,25 +186,16 @@ bool CancelarPedidoEntregaV2(TDMEntrega& DM, int ACodEntrega, const mesa::TAviso
     }
     // An order that already took money is cancelled only with a supervisor
     // and a reason, and the screen names the money to give back.
-    const RecebidoEntrega recebido = lerRecebido(c, ACodEntrega);
-    const bool pago = recebido.Total > Currency();
+    const TDinheiroDoCancelamento recebido = LerDinheiroDoCancelamento(c, ACodEntrega);
+    const bool pago = recebido.Devolve();
     QString nome;
     if ((pago || internos::ligada(c, "configuracao", "cancelarcomsenha")) &&
         !mesa::PedirAutorizacaoV2(mesa::TCTipoUsuario::TCCancelamentoEntrega, nome))
         return false;
     if (!mesa::AbridorMotivoCancelamentoV2)
         return false;
-    QString consequencia = QStringLiteral("O pedido sai da fila e o que foi baixado volta para o estoque.");
-    if (pago) {
-        consequencia += QStringLiteral(" Já foram recebidos R$ ") +
-                        FormatCurr(QStringLiteral("#,##0.00"), recebido.Total) + QStringLiteral(" (") +
-                        recebido.PorForma + QStringLiteral("): o pagamento é estornado e o valor volta ao cliente.");
-        if (recebido.EmRota)
-            consequencia += recebido.Entregador.isEmpty()
-                                ? QStringLiteral(" O pedido está em rota.")
-                                : QStringLiteral(" O pedido está em rota com ") + recebido.Entregador +
-                                      QLatin1Char('.');
-    }
+    const QString consequencia =
+        QStringLiteral("O pedido sai da fila e o que foi baixado volta para o estoque.") + recebido.Consequencia();
     QString motivo;
     if (!mesa::AbridorMotivoCancelamentoV2(
             QStringLiteral("Cancelar pedido"), QStringLiteral("Pedido"),
@@ -253,17 +210,18 @@ bool CancelarPedidoEntregaV2(TDMEntrega& DM, int ACodEntrega, const mesa::TAviso
     }
     const QString texto = mesa::MotivoComAutorizador(nome, motivo);
     bool ok = false;
-    imprimindo(QStringLiteral("Cancelando o pedido..."), [&] { ok = CancelarEntregaAbertaV2(DM, texto, true); });
+    // What goes back is read again under the order's lock, before its
+    // payments are undone: a payment taken meanwhile elsewhere is in it.
+    domain::venda::TRecebimentoPedido devolvido;
+    imprimindo(QStringLiteral("Cancelando o pedido..."), [&] {
+        ok = CancelarEntregaAbertaV2(DM, texto, true, [&] { devolvido = LerRecebimentoEntrega(c, ACodEntrega); });
+    });
     if (!ok) {
         mesa::InformarV2(QStringLiteral("Cancelar pedido"), QStringLiteral("O pedido não foi cancelado."),
                          QStringLiteral("Ele foi fechado ou cancelado em outro terminal."));
         return true;
     }
-    avisar(AAviso,
-           QStringLiteral("Pedido nº %1 cancelado.").arg(ACodEntrega) +
-               (pago ? QStringLiteral(" Devolva R$ ") + FormatCurr(QStringLiteral("#,##0.00"), recebido.Total) +
-                           QStringLiteral(" ao cliente.")
-                     : QString()),
+    avisar(AAviso, QStringLiteral("Pedido nº %1 cancelado.").arg(ACodEntrega) + TextoDevolucao(devolvido),
            mesa::TTomAvisoV2::taSucesso);
     return true;
 }

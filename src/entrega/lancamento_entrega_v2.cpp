@@ -11,6 +11,7 @@
 #include "entrega/internos.h"
 #include "entrega/internos_v2.h"
 #include "entrega/itens_entrega.h"
+#include "entrega/recebimento_entrega.h"
 #include "entrega/taxa_bairro.h"
 #include "mesa/abridores_dialogos_v2.h"
 #include "mesa/classica_utilidades.h"
@@ -675,6 +676,13 @@ void TRegrasLancamentoEntregaV2::Repetir() {
 }
 
 bool TRegrasLancamentoEntregaV2::Fechar(const QString& AObservacaoEntrega) {
+    // A product chosen in the entry fields and not inserted would be left out
+    // of the order without a word.
+    if (FCodProduto > 0) {
+        aviso(QStringLiteral("O produto digitado não foi inserido: Enter insere, ou apague a busca antes de fechar."),
+              mesa::TTomAvisoV2::taAlerta);
+        return false;
+    }
     if (!TemLinhas()) {
         aviso(QStringLiteral("Lance ao menos um item antes de fechar."), mesa::TTomAvisoV2::taAlerta);
         return false;
@@ -699,8 +707,12 @@ bool TRegrasLancamentoEntregaV2::Cancelar() {
         return true;
     }
     auto& c = FDM.Conexao();
+    // An order being changed may hold money: the queue's rule and texts
+    // (a supervisor and a reason when something goes back).
+    const TDinheiroDoCancelamento dinheiro = LerDinheiroDoCancelamento(c, FCodEntrega);
+    const bool pago = dinheiro.Devolve();
     QString nome;
-    if (ligada(c, "configuracao", "cancelarcomsenha") &&
+    if ((pago || ligada(c, "configuracao", "cancelarcomsenha")) &&
         !mesa::PedirAutorizacaoV2(mesa::TCTipoUsuario::TCCancelamentoEntrega, nome))
         return false;
     if (!mesa::AbridorMotivoCancelamentoV2)
@@ -710,18 +722,31 @@ bool TRegrasLancamentoEntregaV2::Cancelar() {
     if (!mesa::AbridorMotivoCancelamentoV2(
             QStringLiteral("Cancelar pedido"), QStringLiteral("Pedido"),
             (balcao ? QStringLiteral("Balcão ") : QStringLiteral("Entrega ")) + QString::number(FCodEntrega),
-            QItens.RecordCount() == 1 ? QStringLiteral("O item lançado sai do pedido.")
-                                      : QStringLiteral("Os %1 itens lançados saem do pedido.").arg(QItens.RecordCount()),
-            ligada(c, "configuracao2", "rest_entrega_motivocancelamento"),
-            ligada(c, "configuracao2", "rest_entrega_motivocancelamentoobrigatorio"), motivo,
+            (QItens.RecordCount() == 1 ? QStringLiteral("O item lançado sai do pedido.")
+                                       : QStringLiteral("Os %1 itens lançados saem do pedido.").arg(QItens.RecordCount())) +
+                dinheiro.Consequencia(),
+            pago || ligada(c, "configuracao2", "rest_entrega_motivocancelamento"),
+            pago || ligada(c, "configuracao2", "rest_entrega_motivocancelamentoobrigatorio"), motivo,
             QStringLiteral("Cancelar pedido"), true, QString()))
         return false;
+    if (pago && motivo.trimmed().isEmpty()) {
+        mesa::InformarV2(QStringLiteral("Cancelar pedido"), QStringLiteral("Informe o motivo do cancelamento."));
+        return false;
+    }
     const QString texto = mesa::MotivoComAutorizador(nome, motivo);
     bool cancelou = false;
-    comImpressaoV2([&] { cancelou = CancelarEntregaAbertaV2(FDM, texto, FDM.EmAlteracao); });
+    domain::venda::TRecebimentoPedido devolvido;
+    comImpressaoV2([&] {
+        cancelou = CancelarEntregaAbertaV2(FDM, texto, FDM.EmAlteracao,
+                                           [&] { devolvido = LerRecebimentoEntrega(c, FCodEntrega); });
+    });
     if (!cancelou)
         mesa::InformarV2(QStringLiteral("Cancelar pedido"), QStringLiteral("O pedido não foi cancelado."),
                          QStringLiteral("Ele foi fechado ou cancelado em outro terminal."));
+    else if (const QString devolver = TextoDevolucao(devolvido).trimmed(); !devolver.isEmpty())
+        // the entry closes at once: the money to give back is said where it stays
+        mesa::InformarV2(QStringLiteral("Cancelar pedido"), QStringLiteral("Pedido nº %1 cancelado.").arg(FCodEntrega),
+                         devolver);
     return true;
 }
 

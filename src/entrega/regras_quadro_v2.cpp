@@ -1,5 +1,5 @@
 #include "entrega/regras_quadro_v2.h"
-#include "domain/venda/saldo_conta.h"
+#include "entrega/recebimento_entrega.h"
 
 #include "entrega/cores_plataforma.h"
 #include "plataforma/nucleo/formatador.h"
@@ -90,13 +90,11 @@ TValoresPedidoV2 CalcularValoresPedido(const TEntradaValoresPedidoV2& E) {
     v.Total = E.Total;
     v.Taxa = E.Taxa;
     v.Produtos = E.Total - E.Taxa;
-    bool aReceberCalculado = false;
     if (E.Importado && E.TemDetalheEntrega) {
         v.Total = E.DetTotal;
         v.Taxa = E.DetTaxa;
         v.Produtos = E.DetProdutos;
         v.Ajuste = E.DetAcrescimo - E.DetDesconto;
-        v.Troco = E.DetTroco;
         v.Endereco = E.DetEndereco.trimmed();
         v.Fechada = Igual(E.DetStatus, "Fechada");
     }
@@ -117,46 +115,33 @@ TValoresPedidoV2 CalcularValoresPedido(const TEntradaValoresPedidoV2& E) {
                 a += QStringLiteral(" (") + E.Complemento.trimmed() + QStringLiteral(")");
             v.Endereco = a;
         }
-        if (!E.Pagamentos.isEmpty()) {
-            aReceberCalculado = true;
-            bool trocoVisto = false;
-            for (const auto& p : E.Pagamentos) {
-                if (p.PrePago) {
-                    v.PrePago += p.Valor;
-                    ++v.QtdPrePago;
-                    v.NomePrePago = p.Descricao.trimmed();
-                } else {
-                    v.AReceber += p.Valor;
-                    ++v.QtdReceber;
-                    v.NomeReceber = p.Descricao.trimmed();
-                    if (!trocoVisto && p.TrocoPara > p.Valor) {
-                        trocoVisto = true;
-                        v.TrocoPara = p.TrocoPara;
-                        v.Troco = p.TrocoPara - p.Valor;
-                    }
-                }
-            }
-        }
     }
-    if (!aReceberCalculado && E.Importado && E.TemDetalheEntrega && !E.TemPedidoPlataforma &&
-        E.DetQtdPagamentos > 0) {
-        // An order of our own with payments: Pix and card paid when it was
-        // asked are not collected again; cash recorded then is, and its
-        // figure is the cash the customer hands.
-        domain::venda::TSaldoConta saldo;
-        saldo.Total = E.DetTotal;
-        saldo.Recebido = E.DetRecebido;
-        saldo.TrocoDado = E.DetTroco;
-        saldo.TemPagamentos = true;
-        saldo.Dinheiro = E.DetDinheiro;
-        saldo.TrocoDinheiro = E.DetTrocoDinheiro;
-        v.AReceber = saldo.AReceberNaPorta();
-        v.Troco = saldo.TrocoNaPorta();
-        v.TrocoPara = v.Troco > Currency() ? saldo.Dinheiro : Currency();
-        aReceberCalculado = true;
+    domain::venda::TPedidoRecebimento conta;
+    conta.Entrega = E.Entrega;
+    conta.Plataforma = E.Plataforma || E.TemPedidoPlataforma;
+    conta.Fechado = v.Fechada;
+    conta.Total = v.Total;
+    if (E.TemPedidoPlataforma && !E.Pagamentos.isEmpty()) {
+        // The platform's statement: online or on receipt, and the note the
+        // customer hands for the cash.
+        for (const auto& p : E.Pagamentos)
+            conta.Pagamentos << PagamentoDaPlataforma(p.Descricao, p.Valor, p.TrocoPara, p.PrePago);
+    } else if (E.Importado && E.TemDetalheEntrega && E.DetQtdPagamentos > 0) {
+        // The order's own payment rows: its cash and everything else.
+        conta.Pagamentos << domain::venda::TPagamentoRecebimento{QStringLiteral("Dinheiro"), E.DetDinheiro,
+                                                                 E.DetTrocoDinheiro, true, std::nullopt}
+                         << domain::venda::TPagamentoRecebimento{QString(), E.DetRecebido - E.DetDinheiro,
+                                                                 E.DetTroco - E.DetTrocoDinheiro, false, std::nullopt};
     }
-    if (!aReceberCalculado)
-        v.AReceber = v.Total;
+    const auto r = domain::venda::CalcularRecebimento(conta);
+    v.AReceber = r.AReceber;
+    v.Troco = r.Levar;
+    v.TrocoPara = r.TrocoPara;
+    v.PrePago = r.PrePago;
+    v.QtdPrePago = r.QtdPrePago;
+    v.NomePrePago = r.FormaPrePago;
+    v.QtdReceber = r.QtdAReceber;
+    v.NomeReceber = r.FormaAReceber;
     if (!E.Entrega)
         v.Endereco = TipoPedidoLabel(E.Origem).compare(QStringLiteral("Balcão"), Qt::CaseInsensitive) == 0
                          ? QStringLiteral("Retirada no balcão")

@@ -46,6 +46,7 @@ struct TPagamentoPainelV2 {
 
 struct TEntradaValoresPedidoV2 {
     bool Entrega = false;     // a delivery (not counter) order
+    bool Plataforma = false;  // a marketplace order (its payments are paid on receipt unless online)
     QString Origem;
     Currency Total, Taxa;     // the board row
     bool TemDetalheEntrega = false;
@@ -70,6 +71,8 @@ struct TValoresPedidoV2 {
     bool Fechada = false;
 };
 
+// The amounts; what is to collect and the change to take are the order's
+// money as domain::venda::CalcularRecebimento tells it.
 TValoresPedidoV2 CalcularValoresPedido(const TEntradaValoresPedidoV2& E);
 // The delivery record's part of E from TDMDeliveryRestV2::QEntregaDetalhe
 // standing on its row (TemDetalheEntrega and the Det* figures).

@@ -16,7 +16,8 @@
 
 namespace mesalto::entrega_classica_telas::comum {
 
-// Shows only the listed fields, captioned, in the dataset's order.
+// Shows only the listed fields, captioned, in the order listed (whatever
+// order the query reads them in).
 inline void Colunas(controles::TDBGridC* g, const QList<QPair<QString, QString>>& vistas) {
     auto cs = g->ColunasGrade();
     for (auto& c : cs) {
@@ -28,6 +29,14 @@ inline void Colunas(controles::TDBGridC* g, const QList<QPair<QString, QString>>
             }
     }
     g->AplicarColunasGrade(cs);
+    QHeaderView* h = g->horizontalHeader();
+    int destino = 0;
+    for (const auto& [campo, titulo] : vistas)
+        for (const controles::TColunaDBGridC* c : g->Columns())
+            if (c->FieldName.compare(campo, Qt::CaseInsensitive) == 0 && c->Indice < h->count()) {
+                h->moveSection(h->visualIndex(c->Indice), destino++);
+                break;
+            }
 }
 
 // The grid asks for the room of its shown columns: none reads cut or hides

@@ -32,6 +32,7 @@ TFSugestaoBairroRestV2::TFSugestaoBairroRestV2(bd::Conexao& AConexao, QWidget* A
                                     12, false, QStringLiteral("#5C6470"), Corpo()));
     FBusca = new controles::TEditC(Corpo());
     FBusca->setTextHint(QStringLiteral("Buscar bairro"));
+    FBusca->setMostrarLimpar(true);
     FBusca->setMinimumHeight(40);
     LayoutCorpo()->addWidget(FBusca);
     FGrade = new controles::TDBGridCv2(Corpo());
@@ -39,11 +40,14 @@ TFSugestaoBairroRestV2::TFSugestaoBairroRestV2(bd::Conexao& AConexao, QWidget* A
     FGrade->SetDensidade(controles::dnCompacta);
     FGrade->SetZebrada(true);
     FGrade->SetAlturaLinha(44);
+    FGrade->SetRealcarSobMouse(true);
+    FGrade->SetEstiloCabecalho(controles::ecAcento);
     FGrade->SetPreencherLargura(false);
     FGrade->SetTextoVazio(QStringLiteral("Todos os bairros dos clientes já estão cadastrados"));
     FGrade->SetSubtextoVazio(QStringLiteral("nada a sugerir"));
     FGrade->Acrescentar(QStringLiteral("chave"), controles::tcMarcado, 40, QStringLiteral(" "));
     auto* nome = FGrade->Acrescentar(QStringLiteral("nome"), controles::tcTexto, 600, QStringLiteral("Bairro"));
+    nome->SetNegrito(true);
     nome->SetCampoSubtexto(QStringLiteral("grafias"));
     nome->SetElastica(true);
     auto* cli = FGrade->Acrescentar(QStringLiteral("clientes"), controles::tcTexto, 110, QStringLiteral("Clientes"));

@@ -181,6 +181,7 @@ TFListaBairroRestV2::TFListaBairroRestV2(bd::Conexao& AConexao, QWidget* APai)
                                     12, false, QStringLiteral("#5C6470"), Corpo()));
     FBusca = new controles::TEditC(Corpo());
     FBusca->setTextHint(QStringLiteral("Buscar bairro"));
+    FBusca->setMostrarLimpar(true);
     FBusca->setMinimumHeight(40);
     LayoutCorpo()->addWidget(FBusca);
 
@@ -188,8 +189,12 @@ TFListaBairroRestV2::TFListaBairroRestV2(bd::Conexao& AConexao, QWidget* APai)
     FGrade->SetDensidade(controles::dnCompacta);
     FGrade->SetZebrada(true);
     FGrade->SetAlturaLinha(44);
+    FGrade->SetSelecao(controles::seUnica);
+    FGrade->SetRealcarSobMouse(true);
+    FGrade->SetEstiloCabecalho(controles::ecAcento);
     FGrade->SetPreencherLargura(true);
-    auto* nome = FGrade->Acrescentar(QStringLiteral("nome"), controles::tcTexto, 520, QStringLiteral("Bairro"));
+    auto* nome = FGrade->Acrescentar(QStringLiteral("nome"), controles::tcTexto, 440, QStringLiteral("Bairro"));
+    nome->SetNegrito(true);
     nome->SetCampoSubtexto(QStringLiteral("grafias"));
     nome->SetElastica(true);
     auto* taxa = FGrade->Acrescentar(QStringLiteral("taxa"), controles::tcValor, 160, QStringLiteral("Taxa de entrega"));
@@ -197,7 +202,19 @@ TFListaBairroRestV2::TFListaBairroRestV2(bd::Conexao& AConexao, QWidget* APai)
     taxa->Alignment = Qt::AlignRight | Qt::AlignVCenter;
     auto* cli = FGrade->Acrescentar(QStringLiteral("clientes"), controles::tcTexto, 110, QStringLiteral("Clientes"));
     cli->Alignment = Qt::AlignRight | Qt::AlignVCenter;
+    auto* acoes = FGrade->Acrescentar(QStringLiteral("codbairro"), controles::tcAcoes, 90, QString());
+    acoes->SetTitulo(QString());
+    acoes->Acoes().Acrescentar(controles::icLapis, QStringLiteral("editar"), QStringLiteral("Alterar o bairro (Enter)"),
+                               {}, controles::ebSutil);
+    acoes->Acoes().Acrescentar(controles::icLixeira, QStringLiteral("excluir"),
+                               QStringLiteral("Excluir o bairro (Del)"), {}, controles::ebSutil);
     FGrade->SetDataSource(&FBairros);
+    FGrade->OnAcao = [this](controles::TDBGridCv2*, controles::TColunaGridCv2*, controles::TAcaoGridCv2* a) {
+        if (a->Nome == QLatin1String("editar"))
+            Alterar();
+        else if (a->Nome == QLatin1String("excluir"))
+            Excluir();
+    };
     FGrade->OnDblClick = [this](controles::TDBGridCv2*) { Alterar(); };
     FGrade->installEventFilter(this);
     LayoutCorpo()->addWidget(FGrade, 1);

@@ -407,9 +407,11 @@ void TFSelecionarClienteRestV2::EnterNaBusca() {
 }
 
 void TFSelecionarClienteRestV2::Novo() {
+    // A telephone typed with its punctuation goes in as its digits, never as
+    // the name of a second customer.
     const QString t = FBusca->Text().trimmed();
-    const bool numero = entrega::SoDigitos(t);
-    const int cod = AbrirCadastro ? AbrirCadastro(numero ? t : QString(), numero ? QString() : t, 0) : 0;
+    const QString fone = entrega::TelefoneDaBusca(t);
+    const int cod = AbrirCadastro ? AbrirCadastro(fone, fone.isEmpty() ? t : QString(), 0) : 0;
     if (cod > 0) {
         FCodCliente = cod;
         accept();

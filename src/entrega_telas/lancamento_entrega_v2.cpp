@@ -216,9 +216,12 @@ TFLancamentoEntregaRestV2::TFLancamentoEntregaRestV2(entrega::TDMEntrega& ADM, i
     BotaoConfirmar()->OnClick = [this] {
         if (FRegras->Fechar(FMemo->Text()))
             QDialog::done(QDialog::Accepted);
-        else if (!FRegras->TemLinhas())
+        else if (FRegras->CodProduto() > 0 || !FRegras->TemLinhas()) {
+            // Back on the search with its text selected: what is typed next
+            // starts a new search instead of running into the product's name.
             Focar(TCampoEntregaV2::ceBusca);
-        else if (FMemo->Text().size() > FMemo->MaxLength())
+            FBusca->SelectAll();
+        } else if (FMemo->Text().size() > FMemo->MaxLength())
             FMemo->Campo()->setFocus();
     };
 

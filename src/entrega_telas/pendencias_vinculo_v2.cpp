@@ -32,7 +32,9 @@ TFPendenciasVinculoRestV2::TFPendenciasVinculoRestV2(const integracao::TPendenci
     FResumo->setQuebrarLinha(true);
     LayoutCorpo()->addWidget(FResumo, 1);
     BotaoCancelar()->setTexto(QStringLiteral("Fechar"));
+    BotaoCancelar()->Glifo()->setIcone(controles::icX);
     BotaoConfirmar()->setTexto(QStringLiteral("Abrir o detalhe para corrigir agora"));
+    BotaoConfirmar()->Glifo()->setIcone(controles::icLupa);
     BotaoConfirmar()->OnClick = [this] { accept(); };
 
     FResumo->Comecar();

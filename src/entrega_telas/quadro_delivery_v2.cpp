@@ -47,6 +47,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -443,6 +445,10 @@ void TFQuadroDeliveryRestV2::disporCard(TColunaQuadroV2 c, bool AEstreito) {
                                                          : controles::akTop | controles::akLeft | controles::akRight);
     };
     auto* cliente = m->findChild<controles::TRotuloC*>(QStringLiteral("txt%1Cliente").arg(p));
+    // The time follows the platform badge on the design card; a narrow card
+    // puts it under the type.
+    if (auto* hora = m->findChild<controles::TRotuloC*>(QStringLiteral("txt%1Hora").arg(p)))
+        hora->setApos(AEstreito ? nullptr : m->findChild<controles::TBadgeC*>(QStringLiteral("bdg%1Plataforma").arg(p)));
     if (!AEstreito) {
         // The design card (150 px): platform, time and elapsed pill on a row;
         // type and neighbourhood; number, code and value; then the customer.
@@ -467,22 +473,25 @@ void TFQuadroDeliveryRestV2::disporCard(TColunaQuadroV2 c, bool AEstreito) {
     // A narrow card (five columns beside the order panel on a 1024 px
     // terminal) stacks what the design card sets side by side: no row holds
     // more than fits its least width.
+    // The type badge has its row to itself: the elapsed time beside it would
+    // cover its end once a scroll bar narrows the card. Time and age share
+    // the next row.
     constexpr int W = LarguraCardEstreito;
     por("bdg%1Plataforma", {6, 8, 62, 20}, Esquerda);
-    por("txt%1Hora", {70, 9, 34, 18}, Esquerda);
     por("bdg%1Tipo", {6, 32, 66, 18}, Esquerda);
-    por("tmp%1", {W - 48, 31, 42, 20}, Direita);
-    por("txt%1Bairro", {6, 54, W - 12, 28}, Esticar);
-    por("txt%1Numero", {6, 82, 60, 20}, Esquerda);
-    por("txt%1CodPlat", {52, 84, 40, 18}, Esquerda);
-    por("txt%1Valor", {6, 102, W - 12, 20}, Esticar);
-    por("txt%1Cliente", {6, 122, W - 12, comCliente ? 50 : 0}, Esticar);
-    por("txt%1Pagamento", {6, 174, W - 12, 16}, Esticar);
-    por("av%1Entregador", {6, 128, 20, 20}, Esquerda);
-    por("txt%1Rodape", {30, 124, W - 36, 28}, Esticar);
+    por("txt%1Hora", {6, 55, 44, 18}, Esquerda);
+    por("tmp%1", {W - 48, 54, 42, 20}, Direita);
+    por("txt%1Bairro", {6, 76, W - 12, 28}, Esticar);
+    por("txt%1Numero", {6, 104, 60, 20}, Esquerda);
+    por("txt%1CodPlat", {52, 106, 40, 18}, Esquerda);
+    por("txt%1Valor", {6, 124, W - 12, 20}, Esticar);
+    por("txt%1Cliente", {6, 144, W - 12, comCliente ? 50 : 0}, Esticar);
+    por("txt%1Pagamento", {6, 196, W - 12, 16}, Esticar);
+    por("av%1Entregador", {6, 150, 20, 20}, Esquerda);
+    por("txt%1Rodape", {30, 146, W - 36, 28}, Esticar);
     if (cliente)
         cliente->SetMaximoLinhas(3);
-    l->setAlturaCard(comCliente ? 194 : 156);
+    l->setAlturaCard(comCliente ? 216 : 178);
 }
 
 void TFQuadroDeliveryRestV2::prepararCard(controles::TListaCardsC* l, int i) {
@@ -617,22 +626,35 @@ void TFQuadroDeliveryRestV2::montarPainel() {
     ltPedEtapas->setMostrarRotulos(true);
     ltPedEtapas->setFixedHeight(58); // room for a step's name on two lines
     ld->addWidget(ltPedEtapas);
+    // The order's texts scroll inside the panel when a long address or name
+    // takes more lines than the window has room for; the actions stay below.
+    rlPedCorpo = new QScrollArea(pnPedidoDetalhe);
+    rlPedCorpo->setObjectName(QStringLiteral("rlPedCorpo"));
+    rlPedCorpo->setFrameShape(QFrame::NoFrame);
+    rlPedCorpo->setWidgetResizable(true);
+    rlPedCorpo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* corpo = new QWidget;
+    corpo->setObjectName(QStringLiteral("pnPedCorpo"));
+    corpo->setAutoFillBackground(false);
+    auto* lc = new QVBoxLayout(corpo);
+    lc->setContentsMargins(0, 0, 0, 0);
+    lc->setSpacing(4);
     auto campo = [&](const char* nomeRot, const char* textoRot, const char* nome) {
-        ld->addWidget(rotulo(pnPedidoDetalhe, nomeRot, QString::fromUtf8(textoRot), 10, true, "#70645C"));
-        auto* l = rotulo(pnPedidoDetalhe, nome, {}, 13, false, "#1B1F24");
+        lc->addWidget(rotulo(corpo, nomeRot, QString::fromUtf8(textoRot), 10, true, "#70645C"));
+        auto* l = rotulo(corpo, nome, {}, 13, false, "#1B1F24");
         l->setWordWrap(true);
-        ld->addWidget(l);
+        lc->addWidget(l);
         return l;
     };
     campo("lblRotCliente", "CLIENTE", "lblPedCliente");
-    ld->addWidget(rotulo(pnPedidoDetalhe, "lblPedTelefone", {}, 12, false, "#70645C"));
+    lc->addWidget(rotulo(corpo, "lblPedTelefone", {}, 12, false, "#70645C"));
     campo("lblRotEndereco", "ENDEREÇO", "lblPedEndereco");
     campo("lblRotOrigem", "ORIGEM", "lblPedOrigem");
     campo("lblRotEntregador", "ENTREGADOR", "lblPedEntregador");
     campo("lblRotPagamento", "PAGAMENTO", "lblPedPagamento");
     // Amount rows: each in its own strip so a hidden one leaves no gap.
     auto linha = [&](const char* nomeRot, const char* textoRot, const char* nome, bool negrito = false) {
-        auto* w = new QWidget(pnPedidoDetalhe);
+        auto* w = new QWidget(corpo);
         auto* h = new QHBoxLayout(w);
         h->setContentsMargins(0, 0, 0, 0);
         // A long caption ("Pix online (pago pelo ...)") breaks onto a second line.
@@ -642,7 +664,7 @@ void TFQuadroDeliveryRestV2::montarPainel() {
         auto* v = rotulo(w, nome, {}, 13, negrito, "#1B1F24");
         v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         h->addWidget(v);
-        ld->addWidget(w);
+        lc->addWidget(w);
         return w;
     };
     linha("lblRotProdutos", "Produtos", "lblPedProdutos");
@@ -651,10 +673,15 @@ void TFQuadroDeliveryRestV2::montarPainel() {
     linha("lblRotTotal", "Total", "lblPedTotal", true);
     FLinhaPrePago = linha("lblPedExtra", "", "lblPedExtraValor");
     FLinhaReceber = linha("lblRotReceber", "A receber na entrega", "lblPedReceber", true);
-    auto* troco = rotulo(pnPedidoDetalhe, "lblPedTroco", {}, 12, true, "#B85B00");
+    auto* troco = rotulo(corpo, "lblPedTroco", {}, 12, true, "#B85B00");
     troco->setWordWrap(true);
-    ld->addWidget(troco);
-    ld->addStretch(1);
+    lc->addWidget(troco);
+    lc->addStretch(1);
+    rlPedCorpo->setWidget(corpo);
+    corpo->setStyleSheet(QStringLiteral("#pnPedCorpo { background: transparent; }"));
+    rlPedCorpo->viewport()->setAutoFillBackground(false);
+    rlPedCorpo->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    ld->addWidget(rlPedCorpo, 1);
     auto* b1 = new QHBoxLayout;
     b1->addWidget(botao(pnPedidoDetalhe, "btPedAlterar", QStringLiteral("Alterar"), controles::icNenhum));
     b1->addWidget(botao(pnPedidoDetalhe, "btPedImprimir", QStringLiteral("Imprimir"), controles::icNenhum));
@@ -1199,6 +1226,7 @@ void TFQuadroDeliveryRestV2::preencherDetalhe(controles::TColunaKanbanC* c) {
     // Amounts: the board row, the delivery record once imported, the platform's order.
     TEntradaValoresPedidoV2 e;
     e.Entrega = entrega;
+    e.Plataforma = !FPedido.Proprio();
     e.Origem = FPedido.Origem;
     e.Total = Currency::deDouble(d("valor_total"));
     e.Taxa = Currency::deDouble(d("taxa_entrega"));

@@ -19,6 +19,7 @@
 #include <memory>
 
 class QLabel;
+class QScrollArea;
 
 namespace mesalto::shell {
 class TLeitorSegundoPlano;
@@ -123,6 +124,7 @@ public:
     controles::TPanelTituloC* PainelPedido() const { return ptPedido; }
     QWidget* PainelVazio() const { return pnPedidoVazio; }
     QWidget* PainelDetalhe() const { return pnPedidoDetalhe; }
+    QScrollArea* RolagemDoPedido() const { return rlPedCorpo; }
     // A label or button of the page by its name ("lblPedTotal", "btPedAvancar", ...).
     QLabel* Rotulo(const QString& ANome) const;
     controles::TBotaoC* Botao(const QString& ANome) const;
@@ -205,6 +207,7 @@ private:
     controles::TCardValorC *cardHoje = nullptr, *cardAndamento = nullptr;
     controles::TPanelTituloC* ptPedido = nullptr;
     QWidget *pnPedidoVazio, *pnPedidoDetalhe;
+    QScrollArea* rlPedCorpo = nullptr; // the order's texts, scrolling in the panel
     controles::TBadgeC *bdgPedPlataforma, *bdgPedTipo;
     controles::TTempoDecorridoC* tmpPedido;
     controles::TLinhaDoTempoC* ltPedEtapas;

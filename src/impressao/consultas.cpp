@@ -28,6 +28,12 @@ namespace {
     "   FROM itens i" \
     "   LEFT JOIN raizes r ON r.sequencia = i.ref" \
     "   LEFT JOIN raizes_app a ON a.sequenciaapp = i.ref)"
+// A customer field of the order's paper: the table's while the table still
+// holds the order, else the order's own (written when it was closed): a
+// ticket printed after its table was freed never names the next party.
+// Needs the order as `p` and its table as `m`.
+#define CLIENTE_DO_PEDIDO(daMesa, doPedido) \
+    "CASE WHEN m.codpedido = p.codpedido THEN m." daMesa " ELSE p." doPedido " END"
 #define MOEDA(v) "replace(to_char(round(" v ", 2), 'FM999999990.00'), '.', ',')"
 } // namespace
 
@@ -99,8 +105,15 @@ const QString QListaItensProducaoV3 = QStringLiteral(
     "       round(b.quantidade, 4) AS quantidade, e.impressora_id, i.impressora, i.nome AS nome_impressora,"
     "       e.ordem, b.sequencia, b.datahorainsercao, b.impressao, v.nome::varchar(50) AS nome,"
     "       v.codfuncionario, b.datahoraimpressao, b.prioridade, p.localizacao::varchar(50) AS localizacao,"
-    "       b.rodizio, m.nomecliente::varchar(100) AS nomecliente,"
+    "       b.rodizio, (" CLIENTE_DO_PEDIDO("nomecliente", "nomemesacliente") ")::varchar(100) AS nomecliente,"
     "       CASE WHEN b.impressao = '2' THEN 'CANCELAR' ELSE ' ' END AS impressao_situacao,"
+    // a dish moved to another table is cancelled here with the reason the
+    // move writes ("Transferência para " and the table, mesa::
+    // PrefixoMotivoTransferencia): its "CANCELAR" says where it went, so it
+    // is not thrown away
+    "       (CASE WHEN b.impressao = '2' AND b.situacao = 'Cancelado'"
+    "              AND b.motivocancelamento LIKE 'Transferência para %' THEN b.motivocancelamento"
+    "             ELSE '' END)::varchar(255) AS transferencia,"
     "       (coalesce(pr.descricao, '') || coalesce(t.linhas, ''))::varchar(2000) AS bloco_descricao,"
     "       row_number() OVER (PARTITION BY b.sequencia ORDER BY i.impressora, e.impressora_id) AS via_item,"
     // a row of the order still queued keeps the history of the run before
@@ -154,13 +167,16 @@ const QString QRetiradaMesaV3 = QStringLiteral(
     "        (CASE WHEN btrim(coalesce(p.localizacao, '')) <> ''"
     "              THEN 'COMANDA: ' || coalesce(m.nome, '') || E'\\n' || 'NA MESA: ' || p.localizacao"
     "              ELSE 'MESA: ' || coalesce(m.nome, '') END"
-    "         || CASE WHEN btrim(coalesce(m.nomecliente, '')) <> '' THEN E'\\nCLIENTE: ' || m.nomecliente ELSE '' END"
-    "         || CASE WHEN btrim(coalesce(m.nomecliente2, '')) <> '' THEN E'\\n' || m.nomecliente2 ELSE '' END"
-    "         || CASE WHEN btrim(coalesce(m.telefonecliente, '')) <> '' THEN E'\\nTELEFONE: ' || m.telefonecliente ELSE '' END"
+    "         || CASE WHEN btrim(coalesce(c.nomecliente, '')) <> '' THEN E'\\nCLIENTE: ' || c.nomecliente ELSE '' END"
+    "         || CASE WHEN btrim(coalesce(c.nomecliente2, '')) <> '' THEN E'\\n' || c.nomecliente2 ELSE '' END"
+    "         || CASE WHEN btrim(coalesce(c.telefonecliente, '')) <> '' THEN E'\\nTELEFONE: ' || c.telefonecliente ELSE '' END"
     "         || CASE WHEN btrim(coalesce(v.nome, '')) <> '' THEN E'\\nATENDENTE: ' || v.nome ELSE '' END"
     "         || E'\\nPEDIDO: ' || p.codpedido || '   ' || to_char(localtimestamp, 'DD/MM/YYYY HH24:MI')"
     "        )::varchar(1000) AS dados"
     "   FROM pedido p LEFT JOIN mesa m ON m.codmesa = p.codmesa LEFT JOIN vendedor v ON v.codvendedor = p.codvendedor"
+    "   CROSS JOIN LATERAL (SELECT " CLIENTE_DO_PEDIDO("nomecliente", "nomemesacliente") " AS nomecliente,"
+    "                              " CLIENTE_DO_PEDIDO("nomecliente2", "nomecliente2") " AS nomecliente2,"
+    "                              " CLIENTE_DO_PEDIDO("telefonecliente", "telefonecliente") " AS telefonecliente) c"
     "  WHERE p.codpedido = :codpedido)"
     "SELECT b.codpedido AS documento, CAST(:numero AS integer) AS numero, cab.dados, b.sequencia,"
     "       round(b.quantidade, 4) AS quantidade,"

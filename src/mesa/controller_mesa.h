@@ -200,7 +200,10 @@ public:
     // totals as LancarItensMesa; throws as it does when the order is no longer open.
     int LancarProdutoConferido(int CodMesa, const TLancamentoConferido& Lancamento,
                                std::unique_ptr<TProdutoPedido>& Item, TMesa& Mesa);
-    void EnviarItensProducao(int CodPedido, const QList<int>& Sequencias, bool LiberarListados, bool LiberarOutros);
+    // Releases held rows of the order to production as the flags ask; false,
+    // with nothing released, when rows were asked for and the order is closed
+    // or cancelled (or gone).
+    bool EnviarItensProducao(int CodPedido, const QList<int>& Sequencias, bool LiberarListados, bool LiberarOutros);
     void ReimprimirItensPedido(int CodPedido);
     void ReimprimirItemPedido(int Sequencia);
     void DefinirReferenciaItem(int Sequencia, const QString& Referencia);
@@ -343,6 +346,8 @@ private:
     // written down of them in state '0'. Locks the rows until the caller's
     // unit ends.
     bool cozinhaPodeTerOPapel(const QList<int>& Sequencias);
+    // EnviarItensProducao's release, for a caller that holds the order open under its lock.
+    void liberarParaProducao(int CodPedido, const QList<int>& Sequencias, bool LiberarListados, bool LiberarOutros);
     // The print queue of the rows of `Mapa` (old sequence → new) passes to the
     // new ones: their papers, and the old rows leave the queue. Under the
     // caller's lock of the rows.

@@ -10,12 +10,14 @@
 #include "mesa/dm_comum_rest_v2.h"
 #include "mesa/mesa_na_tela_v2.h"
 #include "plataforma/nucleo/arredondamento.h"
+#include "plataforma/nucleo/currency.h"
 #include "plataforma/nucleo/formatador.h"
 
 #include <QCryptographicHash>
 #include <QMap>
 #include <QRegularExpression>
 #include <algorithm>
+#include <utility>
 
 namespace mesalto::mesa {
 
@@ -494,6 +496,24 @@ int TDMRestauranteV2::TotalDeMesas() {
     int total = 0;
     QMesas.PercorrerExceto(DonoFiltroMesas, [&total](const dados::Registro&) { ++total; });
     return total;
+}
+
+TDMRestauranteV2::TContadoresMesas TDMRestauranteV2::ContadoresMesas() const {
+    TContadoresMesas c;
+    if (!QMesas.Active())
+        return c;
+    // Every row carries the hall's figures: the first one, filter or not.
+    bool lido = false;
+    QMesas.PercorrerExceto(DonoFiltroMesas, [&](const dados::Registro& r) {
+        if (std::exchange(lido, true))
+            return;
+        c.Todas = r.valor(QStringLiteral("qtdtodas")).toInt();
+        c.Ocupadas = r.valor(QStringLiteral("qtdocupadas")).toInt();
+        c.Conta = r.valor(QStringLiteral("qtdconta")).toInt();
+        const QVariant v = r.valor(QStringLiteral("totalsalao"));
+        c.TotalSalao = v.userType() == qMetaTypeId<Currency>() ? v.value<Currency>().paraDouble() : v.toDouble();
+    });
+    return c;
 }
 
 void TDMRestauranteV2::CopiarMesaSel() {

@@ -116,6 +116,13 @@ public:
     void FiltrarMesas(const QString& ABusca, TFiltroMesasV2 AFiltro);
     // Rows of the board ignoring the filter (0 when closed).
     int TotalDeMesas();
+    // The hall's counters as the board read them (every table, whatever the
+    // search or the filter shows; zeros when closed or without tables).
+    struct TContadoresMesas {
+        int Todas = 0, Ocupadas = 0, Conta = 0;
+        double TotalSalao = 0;
+    };
+    TContadoresMesas ContadoresMesas() const;
     void CopiarMesaSel();
     void AbrirConsumo(int ACodPedido);
     TLinhasDoItemV2 LinhasDoItem() const;

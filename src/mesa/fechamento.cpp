@@ -118,10 +118,24 @@ bool TController_Mesa::CancelarMesa(int CodMesa, const QString& Motivo, bool Lev
             pedido->Datahorafechamento = Relogio::agora();
             atualizar(m_c, *mesa);
             atualizar(m_c, *pedido);
-            // Its queued tickets leave the queue (nobody is to cook them); its
-            // cancellations stay and print.
-            m_c.executar(QStringLiteral("update produtopedido set impressao = null "
-                                        "where codpedido = :p and impressao = '0'"),
+            // Its queued tickets leave the queue (nobody is to cook them): one
+            // no paper carries goes back to held, one whose paper may be out
+            // (written down, at a slow printer) counts as printed, so neither
+            // a later send nor a reopening prints it again. Its cancellations
+            // stay and print. The rows are locked before the papers are read,
+            // as an item's cancellation does (cozinhaPodeTerOPapel): a pass
+            // writing one down meanwhile is waited for and seen.
+            m_c.executar(QStringLiteral("select 1 from produtopedido where codpedido = :p and impressao = '0' "
+                                        "order by sequencia for update"),
+                         {{QStringLiteral("p"), codPedido}});
+            m_c.executar(QStringLiteral("update produtopedido pp set impressao = case when x.fora then '1' end, "
+                                        "datahoraimpressao = case when x.fora then localtimestamp "
+                                        "else pp.datahoraimpressao end "
+                                        "from (select q.sequencia, exists (select 1 from impressao_papel ip "
+                                        "where ip.tabela = 'produtopedido' and ip.sequencia = q.sequencia "
+                                        "and ip.estado = '0') as fora from produtopedido q "
+                                        "where q.codpedido = :p and q.impressao = '0') x "
+                                        "where pp.sequencia = x.sequencia and pp.impressao = '0'"),
                          {{QStringLiteral("p"), codPedido}});
             domain::venda::TravarEstoquePedidos(m_c, {codPedido});
             domain::CriarEstoque(m_c)->Saida()->VoltaOperacao(domain::tmPedido, codPedido, false);

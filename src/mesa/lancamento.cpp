@@ -418,7 +418,8 @@ bool TController_Mesa::gravarLancamento(int CodMesa, int CodPedido, ListaItens& 
     AlterarDadosClienteMesa(CodMesa, Cliente, false);
     if (comTotais.isEmpty())
         AtualizarTotaisPedido(CodPedido);
-    EnviarItensProducao(CodPedido, lancados, LiberarLancados, LiberarOutros);
+    // the order was found open under its lock above
+    liberarParaProducao(CodPedido, lancados, LiberarLancados, LiberarOutros);
     if (Notificar)
         notificar(CodMesa, CodPedido, QStringLiteral("ATUALIZACAO"));
 
@@ -441,7 +442,27 @@ bool TController_Mesa::gravarLancamento(int CodMesa, int CodPedido, ListaItens& 
     return true;
 }
 
-void TController_Mesa::EnviarItensProducao(int CodPedido, const QList<int>& Sequencias, bool LiberarListados,
+bool TController_Mesa::EnviarItensProducao(int CodPedido, const QList<int>& Sequencias, bool LiberarListados,
+                                           bool LiberarOutros) {
+    if (!LiberarListados && !LiberarOutros)
+        return true; // nothing asked
+    return repetir([&]() -> bool {
+        Unidade u(*this);
+        // Under the order's lock: a send for an order closed, cancelled or
+        // joined away (a screen that showed it before) turns nothing held
+        // into a ticket, not even one under its table's next party.
+        const auto r = m_c.executar(QStringLiteral("select coalesce(fechado, false) or coalesce(cancelado, false) "
+                                                   "from pedido where codpedido = :p for update"),
+                                    {{QStringLiteral("p"), CodPedido}});
+        const bool aberto = r.linhas() > 0 && !r.valor(0, 0).toBool();
+        if (aberto)
+            liberarParaProducao(CodPedido, Sequencias, LiberarListados, LiberarOutros);
+        u.confirmar();
+        return aberto;
+    });
+}
+
+void TController_Mesa::liberarParaProducao(int CodPedido, const QList<int>& Sequencias, bool LiberarListados,
                                            bool LiberarOutros) {
     if (!LiberarListados && !LiberarOutros)
         return;

@@ -4,6 +4,7 @@
 #include "mesa/acoes_v2.h"
 #include "mesa/controller_mesa.h"
 #include "plataforma/erros/erro_operador.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 namespace mesalto::mesa {
 
@@ -14,7 +15,10 @@ int g_suspensao = 0;
 void EnviarParaProducao(TController_Mesa& AControlador, int ACodPedido) {
     if (ACodPedido <= 0)
         return;
-    AControlador.EnviarItensProducao(ACodPedido, {}, true, true);
+    // an order closed or cancelled meanwhile has nothing new to print
+    if (!AControlador.EnviarItensProducao(ACodPedido, {}, true, true))
+        throw erros::ErroOperador("O pedido desta {tipo} não está mais aberto: nada foi para a produção.",
+                                  {{"tipo", AControlador.TipoMesa().toLower()}});
     ImprimirProducaoImediata(ACodPedido);
 }
 

@@ -12,6 +12,8 @@ class TController_Mesa;
 
 // Marks every valid line of the order never sent ("impressao" NULL) to print
 // ("0"), then prints at once when allowed. Nothing for a code of 0 or below.
+// Refused (erros::ErroOperador, nothing sent nor printed) when the order is
+// no longer open: closed, cancelled or joined into another table meanwhile.
 void EnviarParaProducao(TController_Mesa& AControlador, int ACodPedido);
 
 void SuspenderImpressaoImediata();

@@ -125,8 +125,8 @@ void TController_Mesa::reinserirItens(ListaItens& Itens, int CodPedidoDestino, i
     }
     saida->BaixaItens(domain::tmPedido, todos, Configuracao().BaixaEstoqueRestaurante);
     AtualizarTotaisPedido(CodPedidoDestino);
-    if (Modo == 0)
-        EnviarItensProducao(CodPedidoDestino, novos, true, false);
+    if (Modo == 0) // the destination's order, open, is under the caller's lock
+        liberarParaProducao(CodPedidoDestino, novos, true, false);
 }
 
 QString TController_Mesa::DesfazerTransferenciaItem(QString& Relatorio, const TMesa& Origem, const TMesa& Destino,

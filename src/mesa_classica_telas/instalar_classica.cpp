@@ -21,6 +21,8 @@
 #include "mesa_classica_telas/dialogos_itens.h"
 #include "pagamento/caixa/reabrir_mesa.h"
 #include "mesa_classica_telas/consultas_classicas.h"
+#include "mesa_classica_telas/lista_dados.h"
+#include "controles/grid/db_grid.h"
 #include "shell/administrador.h"
 #include "shell/dialogos.h"
 #include "shell/obter_campo.h"
@@ -30,7 +32,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
-#include <QListWidget>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -88,26 +90,72 @@ int TPerguntasClassicasQt::MostrarDlgMelhorado(const QString& Mensagem, mesa::TT
 TFSelecionaCodAlternativo::TFSelecionaCodAlternativo(const QString& ACodigo,
                                                      const QVector<mesa::TProdutoAlternativo>& AProdutos,
                                                      QWidget* parent)
-    : QDialog(parent), m_produtos(AProdutos) {
-    setWindowTitle(QStringLiteral("Selecione o Produto"));
-    resize(480, 300);
+    : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Selecionar Produto"));
+    resize(520, 300);
     auto* l = new QVBoxLayout(this);
     l->addWidget(new QLabel(QStringLiteral("Produtos com o código ") + ACodigo, this));
-    m_lista = new QListWidget(this);
+    CriarLista(m_ds, {{QStringLiteral("codproduto"), dados::TipoCampo::Inteiro32, QString()},
+                      {QStringLiteral("descricao"), dados::TipoCampo::Texto, QStringLiteral("Descrição")},
+                      {QStringLiteral("preco"), dados::TipoCampo::Flutuante, QStringLiteral("Preço"),
+                       QStringLiteral("#,##0.00")}});
+    m_ds.FieldByName(QStringLiteral("preco")).SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_ds.DisableControls();
     for (const auto& p : AProdutos)
-        m_lista->addItem(QStringLiteral("%1 - %2").arg(p.CodProduto).arg(p.Descricao));
-    if (m_lista->count())
-        m_lista->setCurrentRow(0);
-    connect(m_lista, &QListWidget::itemActivated, this, &QDialog::accept);
-    auto* ok = new QPushButton(QStringLiteral("Confirmar"), this);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+        m_ds.AppendRecord({p.CodProduto, p.Descricao, p.Preco});
+    m_ds.EnableControls();
+    m_ds.First();
+    m_lista = GradeDeLista(this, m_ds);
+    EsticarColuna(m_lista, QStringLiteral("descricao"));
+    m_lista->_OnEnter = [this] { Escolher(); };
+    m_lista->_OnDblClick = [this] { Escolher(); };
+    m_lista->installEventFilter(this);
     l->addWidget(m_lista, 1);
-    l->addWidget(ok);
+    l->addWidget(new QLabel(QStringLiteral("Enter : Selecionar            Esc : Cancelar"), this));
+    m_lista->setFocus();
 }
 
-int TFSelecionaCodAlternativo::Escolhido() const {
-    const int i = m_lista->currentRow();
-    return i >= 0 && i < m_produtos.size() ? m_produtos[i].CodProduto : 0;
+TFSelecionaCodAlternativo::~TFSelecionaCodAlternativo() = default;
+
+int TFSelecionaCodAlternativo::Escolhido() const { return m_codproduto; }
+
+void TFSelecionaCodAlternativo::Escolher() {
+    m_codproduto = m_ds.RecordCount() ? int(m_ds.FieldByName(QStringLiteral("codproduto")).AsInteger()) : 0;
+    if (m_codproduto > 0)
+        accept();
+}
+
+void TFSelecionaCodAlternativo::Desistir() {
+    m_codproduto = 0;
+    reject();
+}
+
+bool TFSelecionaCodAlternativo::eventFilter(QObject* AObjeto, QEvent* AEvento) {
+    // The dialog sees the keys before its grid.
+    if (AObjeto == m_lista && AEvento->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(AEvento)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            Escolher();
+            return true;
+        }
+        if (k == Qt::Key_Escape) {
+            Desistir();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(AObjeto, AEvento);
+}
+
+void TFSelecionaCodAlternativo::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        Desistir();
+        return;
+    }
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        Escolher();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 int TPerguntasClassicasQt::EscolherCodAlternativo(const QString& Codigo,

@@ -4,11 +4,16 @@
 // classic window's typed-code launching, bill and item commands.
 
 #include "mesa/classica_funcoes.h"
+#include "plataforma/dados/conjunto.h"
 
 #include <QDialog>
 #include <functional>
 
-class QListWidget;
+class QKeyEvent;
+
+namespace mesalto::controles {
+class TDBGridC;
+}
 
 namespace mesalto::mesa_classica_telas {
 
@@ -26,18 +31,29 @@ public:
     int EscolherCodAlternativo(const QString& Codigo, const QVector<mesa::TProdutoAlternativo>& Produtos) override;
 };
 
-// The products sharing an alternative code; the chosen one on OK.
+// The products sharing an alternative code, with their prices: Enter takes
+// the current row, Esc gives up (0), whichever control has the focus.
 class TFSelecionaCodAlternativo : public QDialog {
     Q_OBJECT
 public:
     TFSelecionaCodAlternativo(const QString& ACodigo, const QVector<mesa::TProdutoAlternativo>& AProdutos,
                               QWidget* parent = nullptr);
+    ~TFSelecionaCodAlternativo() override;
+    // The code of the row chosen; 0 after Esc or with no row.
     int Escolhido() const;
-    QListWidget* Lista() const { return m_lista; }
+    controles::TDBGridC* Lista() const { return m_lista; }
+    dados::ConjuntoDados& Dados() { return m_ds; }
+
+protected:
+    bool eventFilter(QObject* AObjeto, QEvent* AEvento) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    QVector<mesa::TProdutoAlternativo> m_produtos;
-    QListWidget* m_lista;
+    void Escolher();
+    void Desistir();
+    dados::ConjuntoDados m_ds;
+    controles::TDBGridC* m_lista;
+    int m_codproduto = 0;
 };
 
 // The window's edit and list after a decision and a launch.

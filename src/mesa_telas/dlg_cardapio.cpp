@@ -4,6 +4,7 @@
 #include "controles/cards/chips_card.h"
 #include "controles/cards/edit.h"
 #include "controles/cards/lista_cards.h"
+#include "controles/foundation/icones.h"
 #include "controles/foundation/escala_formulario.h"
 #include "controles/cards/toolbar.h"
 #include "controles/foundation/aviso.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -349,6 +351,18 @@ TFCardapioRestV2::TFCardapioRestV2(bd::Conexao& AConexao, QWidget* APai)
     // The quantity already in the cart, as a badge in the card's corner.
     FProdutos->OnComplementarCard = [this](controles::TListaCardsC*, QPainter& p, const QRect& r,
                                            const controles::TDadosCardC& d, bool&) {
+        // The add button: touching anywhere on the card launches it too.
+        {
+            const QRect b = BotaoLancarProduto(r);
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(QStringLiteral("#2E7D4F")));
+            p.drawEllipse(b);
+            controles::DesenharIconeCentrado(p, controles::icAdicionar, b.adjusted(E(4), E(4), -E(4), -E(4)),
+                                             controles::clWhite, controles::EscalaDoLado(b.width() - E(8)));
+            p.restore();
+        }
         const QString t = TextoBadge(d.Indice);
         if (t.isEmpty())
             return;
@@ -364,6 +378,9 @@ TFCardapioRestV2::TFCardapioRestV2(bd::Conexao& AConexao, QWidget* APai)
         p.drawRoundedRect(b, b.height() / 2.0, b.height() / 2.0);
         p.setPen(Qt::white);
         p.drawText(b, Qt::AlignCenter, t);
+    };
+    FProdutos->OnDicaCard = [this](controles::TListaCardsC* l, int i, int x, int y) {
+        return BotaoLancarProduto(l->RetanguloDe(i)).contains(x, y) ? QStringLiteral("Lançar este produto") : QString();
     };
     produtos->addWidget(FProdutos, 1);
     colunas->addLayout(produtos, 1);
@@ -403,6 +420,8 @@ TFCardapioRestV2::TFCardapioRestV2(bd::Conexao& AConexao, QWidget* APai)
 
     FGrupos->OnCardClick = [this](controles::TListaCardsC*, int r) { EscolherGrupo(r); };
     QObject::connect(FBusca->Campo(), &QLineEdit::textChanged, this, [this] {
+        // Any change of the search is a new one: its Enter touches again.
+        FBuscaTocada.clear();
         if (!FPreparando)
             CarregarProdutos();
     });
@@ -425,6 +444,11 @@ TFCardapioRestV2::TFCardapioRestV2(bd::Conexao& AConexao, QWidget* APai)
 }
 
 TFCardapioRestV2::~TFCardapioRestV2() = default;
+
+QRect TFCardapioRestV2::BotaoLancarProduto(const QRect& ACard) const {
+    const int lado = E(24);
+    return QRect(ACard.right() + 1 - E(6) - lado, ACard.bottom() + 1 - E(6) - lado, lado, lado);
+}
 
 int TFCardapioRestV2::E(int AMedida) const {
     return int(std::lround(AMedida * (FEscala ? FEscala->FatorAplicado() : 1.0)));
@@ -458,12 +482,17 @@ bool TFCardapioRestV2::eventFilter(QObject* o, QEvent* e) {
         const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
         if (o == FBusca->Campo()) {
             // Enter on a search touches the first product it found (the
-            // text stays selected for the next one); with no search, Enter
-            // launches the cart. Down goes to the products.
+            // text stays selected for the next one); Enter again on that
+            // same search, or with no search, launches the cart (a weighed
+            // product is not weighed twice). Down goes to the products.
             if (enter) {
-                if (!BuscaEfetiva().isEmpty() && !FListaProdutos.isEmpty()) {
+                const bool mesma = !FBuscaTocada.isEmpty() && FBusca->Campo()->text() == FBuscaTocada;
+                if (!mesma && !BuscaEfetiva().isEmpty() && !FListaProdutos.isEmpty()) {
+                    const int antes = int(FCarrinho.Itens().size());
                     TocarProduto(0);
                     FBusca->Campo()->selectAll();
+                    if (int(FCarrinho.Itens().size()) > antes)
+                        FBuscaTocada = FBusca->Campo()->text();
                 } else {
                     Lancar();
                 }
@@ -682,8 +711,11 @@ void TFCardapioRestV2::AtualizarCarrinho(bool AAoFim) {
             for (const auto& c : FCarrinho.ChipsDoCard(item))
                 cs.Acrescentar(c.Texto, {})->setCorTema(c.CorTema);
         });
-        // The cart column is fixed: the wrapped height is known before layout.
-        chips->resize(E(300) - E(40), E(24));
+        // The cart column is fixed: the wrapped height is known before layout,
+        // measured at the narrowest the card gets (with the list's scroll bar).
+        const int largura = FListaCarrinho->width() - 2 * FListaCarrinho->frameWidth() -
+                            FListaCarrinho->verticalScrollBar()->sizeHint().width() - 2 * E(8);
+        chips->resize(std::max(largura, E(120)), E(24));
         chips->setFixedHeight(std::max(E(22), chips->AlturaIdeal()) + E(2));
         l->addWidget(chips);
         auto* acoes = new QHBoxLayout;

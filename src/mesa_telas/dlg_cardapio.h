@@ -146,6 +146,8 @@ public:
     QLabel* Contador() const { return FContador; }
     int Lancados() const { return FLancados; }
     void TocarProduto(int ALinha);
+    // The add button of a product card drawn in ACard.
+    QRect BotaoLancarProduto(const QRect& ACard) const;
     void Lancar();
     void CarregarProdutos();
     // The search as it filters: shorter than two letters searches nothing.
@@ -180,6 +182,8 @@ private:
     TCarrinhoV2 FCarrinho;
     int FCodMesa = 0, FCodPedido = 0, FCodGrupo = 0, FLancados = 0;
     QString FNomeMesa;
+    // The search whose Enter last put a product in the cart (empty: none).
+    QString FBuscaTocada;
     bool FLancando = false, FPreparando = false, FFechando = false;
     controles::TListaCardsC *FGrupos, *FProdutos;
     QListWidget* FListaCarrinho;

@@ -3,6 +3,7 @@
 #include "controles/cards/teclado_alfa.h"
 #include "controles/cards/toolbar.h"
 #include "controles/foundation/aviso.h"
+#include "controles/foundation/texto.h"
 #include "controles/grid/cortina.h"
 #include "controles/grid/memo.h"
 #include "mesa/dm_comum_rest_v2.h"
@@ -15,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <initializer_list>
 
 namespace mesalto::mesa_telas {
 
@@ -185,8 +188,9 @@ void TFMotivoCancelamentoRestV2::showEvent(QShowEvent* e) {
     if (!c.Detalhe.isEmpty())
         lead += QStringLiteral(" <b style=\"color:%1\">%2</b>").arg(r.Destrutiva() ? corForte : "#1B1F24",
                                                                     c.Detalhe.toHtmlEscaped());
-    FLead->setText(lead);
-    FFim->setText(c.Fim);
+    // a sum wraps whole, never between "R$" and its figure
+    FLead->setText(controles::ValoresSemQuebra(lead));
+    FFim->setText(controles::ValoresSemQuebra(c.Fim));
     FFim->setVisible(!c.Fim.isEmpty());
 
     FMemo->setVisible(r.PedirMotivo());
@@ -198,7 +202,14 @@ void TFMotivoCancelamentoRestV2::showEvent(QShowEvent* e) {
     BotaoConfirmar()->setTexto((r.Destrutiva() ? QString() : QStringLiteral("✓  ")) + r.TextoConfirmar());
     if (FTeclado->isVisibleTo(this))
         setFixedWidth(720);
+    // The texts just set are measured again, at the window's own width: a
+    // layout that kept its first reading would cut a long consequence.
+    for (QLayout* l : std::initializer_list<QLayout*>{FConsequencia->layout(), Corpo()->layout(), layout()}) {
+        l->invalidate();
+        l->activate();
+    }
     adjustSize();
+    resize(width(), std::max(minimumHeight(), layout()->totalHeightForWidth(width())));
     TJanelaDialogoV2::showEvent(e);
     switch (r.FocoInicial(FMemo->isVisible() && FMemo->isEnabled())) {
     case TRegrasMotivoCancelamentoV2::TFoco::Motivo:

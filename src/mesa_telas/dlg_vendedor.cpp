@@ -4,6 +4,8 @@
 #include "controles/cards/edit.h"
 #include "controles/cards/toolbar.h"
 #include "controles/foundation/aviso.h"
+#include "controles/foundation/icones.h"
+#include "controles/foundation/paleta.h"
 #include "domain/controllers/pessoas.h"
 #include "domain/entidades/pessoas.h"
 #include "mesa/acoes_v2.h"
@@ -20,6 +22,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -388,6 +392,25 @@ int TFCadastroVendedorRestV2::Executar(bd::Conexao& AConexao, int ACodFuncionari
 
 // ---------------------------------------------------------------- list
 
+namespace {
+constexpr int kColunaEditar = 7;
+
+// The control library's pencil, as a row action of a plain table.
+QIcon IconeLapis() {
+    static const QIcon icone = [] {
+        QPixmap px(20, 20);
+        px.fill(Qt::transparent);
+        QPainter p(&px);
+        p.setRenderHint(QPainter::Antialiasing);
+        controles::DesenharIconeCentrado(p, controles::icLapis, px.rect(), controles::Paleta.TextoMuted,
+                                         controles::EscalaDoLado(18));
+        p.end();
+        return QIcon(px);
+    }();
+    return icone;
+}
+} // namespace
+
 TFListaVendedorRestV2::TFListaVendedorRestV2(bd::Conexao& AConexao, QWidget* APai)
     : TJanelaDialogoV2(QStringLiteral("Vendedores"), QStringLiteral("#33496B"), APai), FConexao(AConexao) {
     setFixedSize(900, 600);
@@ -428,10 +451,10 @@ TFListaVendedorRestV2::TFListaVendedorRestV2(bd::Conexao& AConexao, QWidget* APa
     QObject::connect(alterar, &QPushButton::clicked, this, [this] { Alterar(); });
     QObject::connect(atualizar, &QPushButton::clicked, this, [this] { Carregar(); });
     LayoutCorpo()->addLayout(topo);
-    FGrade = new QTableWidget(0, 7, Corpo());
+    FGrade = new QTableWidget(0, 8, Corpo());
     FGrade->setHorizontalHeaderLabels({QStringLiteral("Cód."), QStringLiteral("Nome"), QStringLiteral("Usuário"),
                                        QStringLiteral("Aplicativo"), QStringLiteral("Entregador"),
-                                       QStringLiteral("Administrador"), QStringLiteral("Situação")});
+                                       QStringLiteral("Administrador"), QStringLiteral("Situação"), QString()});
     FGrade->setSelectionBehavior(QAbstractItemView::SelectRows);
     FGrade->setSelectionMode(QAbstractItemView::SingleSelection);
     FGrade->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -452,6 +475,13 @@ TFListaVendedorRestV2::TFListaVendedorRestV2(bd::Conexao& AConexao, QWidget* APa
         Filtrar(CodAtual());
     });
     QObject::connect(FGrade, &QTableWidget::cellDoubleClicked, this, [this] { Alterar(); });
+    // The row's pencil edits that row.
+    QObject::connect(FGrade, &QTableWidget::cellClicked, this, [this](int linha, int coluna) {
+        if (coluna != kColunaEditar)
+            return;
+        FGrade->setCurrentCell(linha, 1);
+        Alterar();
+    });
     FBusca->Campo()->installEventFilter(this);
     FGrade->installEventFilter(this);
 }
@@ -503,6 +533,10 @@ void TFListaVendedorRestV2::Filtrar(int ACodLocalizar) {
                                                  : l.Situacao == QLatin1String("Inativo") ? 2960803
                                                                                           : 8285533));
         FGrade->setItem(i, 6, sit);
+        auto* editar = new QTableWidgetItem(IconeLapis(), QString());
+        editar->setToolTip(QStringLiteral("Alterar o vendedor (Enter)"));
+        editar->setData(Qt::UserRole, QStringLiteral("editar"));
+        FGrade->setItem(i, kColunaEditar, editar);
         if (l.CodFuncionario == ACodLocalizar)
             atual = i;
     }

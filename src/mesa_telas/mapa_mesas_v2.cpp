@@ -319,6 +319,14 @@ void TMapaMesasV2::montarCards() {
         if (OpcoesDaMesa)
             OpcoesDaMesa(l->mapToGlobal(QPoint(x, y - l->PosicaoRolagem())));
     };
+    // The ellipsis of an open table names its menu.
+    lstMesas->OnDicaCard = [this](controles::TListaCardsC* l, int i, int x, int y) {
+        auto& q = FDM.QMesas;
+        if (!q.Active() || !RetanguloOpcoesMesa(l->RetanguloDe(i)).contains(x, y))
+            return QString();
+        const QString status = q.ValorNaLinha(i, q.FieldByName(QStringLiteral("status")).Index()).toString();
+        return status == QLatin1String("ABERTA") ? QStringLiteral("Opções da mesa") : QString();
+    };
     lstItens->OnDesenharCard = [this](controles::TListaCardsC*, QPainter& p, const QRect& r,
                                       const controles::TDadosCardC&, bool& tratado) {
         tratado = true;
@@ -620,6 +628,10 @@ void TMapaMesasV2::mostrarSemDados(bool ASemDados, bool ASemConexao) {
         AjustarCampoLancamento();
         AtualizarContadoresMapa();
         AtualizarCabecalhoConsumo();
+    } else if (FDM.QMesas.Active()) {
+        // Read again: the empty map says why as it does for the rows read
+        // (the search typed meanwhile, the filter), never "no table".
+        AtualizarPillMapa();
     } else {
         lstMesas->setTextoVazio(FTextoVazioMesas);
         lstMesas->setSubtextoVazio(FSubtextoVazioMesas);
@@ -901,17 +913,10 @@ QString TMapaMesasV2::TextoDasFiguras() {
 }
 
 void TMapaMesasV2::AtualizarContadoresMapa() {
-    auto& q = FDM.QMesas;
-    int todas = 0, ocupadas = 0, conta = 0;
-    QString total = FormatarMoeda(0.0);
-    if (q.Active() && !q.IsEmpty() && !q.Eof()) {
-        todas = int(q.FieldByName(QStringLiteral("qtdtodas")).AsInteger());
-        ocupadas = int(q.FieldByName(QStringLiteral("qtdocupadas")).AsInteger());
-        conta = int(q.FieldByName(QStringLiteral("qtdconta")).AsInteger());
-        total = FormatarMoeda(q.FieldByName(QStringLiteral("totalsalao")).AsFloat());
-    }
-    ptMesas->setInfoValor(total);
-    const int n[] = {todas, ocupadas, conta, todas - ocupadas};
+    // The hall's figures, never those of the rows a search leaves on the map.
+    const auto c = FDM.ContadoresMesas();
+    ptMesas->setInfoValor(FormatarMoeda(c.TotalSalao));
+    const int n[] = {c.Todas, c.Ocupadas, c.Conta, c.Todas - c.Ocupadas};
     const char* textos[] = {"Todas", "Ocupadas", "Conta", "Livres"};
     for (int i = 0; i < 4; ++i)
         FBotoes[i]->setText(QStringLiteral("%1  %2").arg(QString::fromUtf8(textos[i])).arg(n[i]));
@@ -948,6 +953,7 @@ void TMapaMesasV2::ImprimirProducaoPendente() {
     }
     auto& q = FDM.QItens;
     if (q.Active() && !q.IsEmpty() && !q.Eof() && q.FieldByName(QStringLiteral("qtdnaoimpresso")).AsInteger() != 0) {
+        QString recusa;
         {
             // The overlay goes on every way out, also when sending fails.
             struct Fim {
@@ -955,11 +961,19 @@ void TMapaMesasV2::ImprimirProducaoPendente() {
             } fim;
             mesa::MostrarAguarde(QStringLiteral("Imprimindo a produção pendente…"),
                                  QStringLiteral("enviando para a produção"));
-            if (EnviarParaProducao)
-                EnviarParaProducao(FDM.CodPedido());
+            try {
+                if (EnviarParaProducao)
+                    EnviarParaProducao(FDM.CodPedido());
+            } catch (const std::exception& e) {
+                // closed or cancelled on another terminal: the map shows it now
+                recusa = erros::RegistrarErroOperador(e, QStringLiteral("TMapaMesasV2.ImprimirProducaoPendente"));
+            }
             RecarregarMapa(true);
         }
-        avisar(QStringLiteral("Produção pendente enviada."), mesa::TTomAvisoV2::taNormal);
+        if (!recusa.isEmpty())
+            avisar(recusa, mesa::TTomAvisoV2::taAlerta);
+        else
+            avisar(QStringLiteral("Produção pendente enviada."), mesa::TTomAvisoV2::taNormal);
     } else
         avisar(QStringLiteral("Esta mesa não tem produção pendente."), mesa::TTomAvisoV2::taAlerta);
 }

@@ -75,6 +75,8 @@ TFSelecionarAtendenteRestV2::TFSelecionarAtendenteRestV2(mesa::TDMRestauranteV2&
     lstAtendentes->setMostrarMarcador(true);
     lstAtendentes->setMinimumHeight(300);
     lstAtendentes->setMaximumHeight(468);
+    lstAtendentes->setTextoVazio(QStringLiteral("Nenhum atendente encontrado"));
+    lstAtendentes->setSubtextoVazio(QStringLiteral("Limpe a busca para ver todos"));
     lstAtendentes->setDataSource(&FDM.QAtendentes);
     // Avatar with the initials, name, sub-text in its colour, "ATUAL" badge.
     lstAtendentes->OnDesenharCard = [this](controles::TListaCardsC* l, QPainter& p, const QRect& r,

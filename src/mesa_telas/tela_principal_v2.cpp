@@ -13,10 +13,12 @@
 #include "mesa_telas/mapa_mesas_v2.h"
 #include "shell/config_ini.h"
 #include "shell/dm1.h"
+#include "shell/log.h"
 #include "shell/login/login.h"
 #include "shell/principal_servicos.h"
 
 #include <QCoreApplication>
+#include <QLayout>
 #include <QPointer>
 #include <atomic>
 #include <memory>
@@ -102,6 +104,14 @@ void RegistrarTelaPrincipalV2(bd::Conexao& AConexao) {
         return RestV2().UsarTelaV2();
     };
     t.Abrir = [&AConexao, codCaixa] {
+        // Timed in the performance log; the overlay goes and the run ends on
+        // every way out, a failure included.
+        shell::TrechoDesempenho trecho(QStringLiteral("Login -> comanda V2"));
+        struct TFimAguarde {
+            ~TFimAguarde() { mesa::EsconderAguarde(); }
+        } fimAguarde;
+        const QString abrindo = QStringLiteral("Abrindo a comanda…");
+        mesa::MostrarAguarde(abrindo, QStringLiteral("preparando o mapa das mesas"));
         codCaixa();
         if (!tela()) {
             tela() = std::make_unique<TTelaV2>(AConexao);
@@ -109,6 +119,7 @@ void RegistrarTelaPrincipalV2(bd::Conexao& AConexao) {
             QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
                              [] { LiberarTelaPrincipalV2(); });
         }
+        shell::MarcarLogDesempenho(QStringLiteral("DataModule da comanda"));
         auto& s = *tela();
         if (!s.janela) {
             s.janela = new TFPrincipalRestV2(s.dm);
@@ -135,7 +146,21 @@ void RegistrarTelaPrincipalV2(bd::Conexao& AConexao) {
                 return true;
             };
         }
+        shell::MarcarLogDesempenho(QStringLiteral("criou a tela da comanda (streaming do DFM)"));
+        // Styles and layouts settled while the board is still hidden.
+        s.janela->ensurePolished();
+        for (QWidget* w : s.janela->findChildren<QWidget*>())
+            w->ensurePolished();
+        if (s.janela->layout())
+            s.janela->layout()->activate();
+        shell::MarcarLogDesempenho(QStringLiteral("criou as janelas dos controles (tela invisivel)"));
         s.janela->show();
+        mesa::MostrarAguarde(abrindo, QStringLiteral("desenhando o mapa das mesas"));
+        s.janela->repaint();
+        shell::MarcarLogDesempenho(QStringLiteral("mostrou e pintou a comanda"));
+        // Gone before the board takes the keyboard: hiding it hands the
+        // focus back to the login.
+        mesa::EsconderAguarde();
         s.janela->raise();
         // The keyboard goes to the board (no window manager gives it one).
         s.janela->activateWindow();

@@ -685,6 +685,13 @@ TRespostaTecla WizardSession::Tecla(TTeclaWizard T, int Numero, int CartaoFocado
         if (UltimoPasso()) {
             r.Mensagem = Lancar(TextoMemo);
             r.Lancado = r.Mensagem.isEmpty();
+        } else if (const QString falta = m_passos.isEmpty() || PassoAtual().Tipo != tpSabores
+                                             ? QString()
+                                             : ValidarPasso(m_cat, m_esc, PassoAtual());
+                   !falta.isEmpty()) {
+            // Enter does not leave the flavours with none chosen: the item
+            // could not be launched anyway, and the key would hide why.
+            r.Aviso = falta + QLatin1Char('.');
         } else {
             r.Aviso = IrParaPasso(m_idx + 1);
         }

@@ -395,6 +395,11 @@ TFWizardMontadoVendaV2::TFWizardMontadoVendaV2(QWidget* APai, double AFator) : Q
     lt2->addWidget(m_total);
     lt2->addWidget(m_subTotal);
     ld->addWidget(cartaoTotal);
+    m_faltaLancar = rotulo(QStringLiteral("color:#A32D2D;font-weight:bold;"));
+    m_faltaLancar->setObjectName(QStringLiteral("lbFaltaLancar"));
+    m_faltaLancar->setWordWrap(true);
+    m_faltaLancar->hide();
+    ld->addWidget(m_faltaLancar);
     auto* botoes = new QHBoxLayout;
     botoes->setSpacing(E(6));
     m_voltar = new QPushButton(QStringLiteral("Voltar"));

@@ -59,6 +59,7 @@ public:
     QString TextoBotaoLancar() const;
     bool LancarVisivel() const;
     bool AvancarVisivel() const;
+    QLabel* FaltaLancar() const { return m_faltaLancar; }
     QList<QWidget*> CartoesVisiveis() const { return m_cartoes; }
     QPlainTextEdit* Memo() const { return m_memo; }
     controles::TTecladoAlfaC* Teclado() const { return m_teclado; }
@@ -104,6 +105,8 @@ private:
 
     QLabel *m_pilula, *m_contagem, *m_cab, *m_selo, *m_ajuda, *m_produto, *m_sub, *m_info, *m_total,
         *m_subTotal, *m_atalhos, *m_contador, *m_badgeCad;
+    // Over a greyed "Lançar": what is still missing, in words.
+    QLabel* m_faltaLancar = nullptr;
     QVBoxLayout *m_rail, *m_linhas, *m_listaObs;
     QGridLayout* m_grade;
     QScrollArea* m_rolagem;

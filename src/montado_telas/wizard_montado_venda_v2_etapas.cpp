@@ -402,6 +402,10 @@ void TFWizardMontadoVendaV2::AtualizarItem() {
     m_lancar->setEnabled(m_sessao.LancarHabilitado());
     m_lancar->setToolTip(m_sessao.DicaLancar());
     m_lancar->setText(m_sessao.TextoLancar());
+    // A greyed "Lançar" says why where a finger or the keys can read it.
+    const bool bloqueado = m_sessao.LancarVisivel() && !m_sessao.LancarHabilitado() && !m_sessao.DicaLancar().isEmpty();
+    m_faltaLancar->setText(bloqueado ? m_sessao.DicaLancar() + QLatin1Char('.') : QString());
+    m_faltaLancar->setVisible(bloqueado);
 }
 
 void TFWizardMontadoVendaV2::FocarCartao(int Idx) {

@@ -1,5 +1,6 @@
 #include "relatorios/consultas_fechamento.h"
 
+#include "domain/venda/recebimento_pedido.h"
 #include "relatorios/regras_sql.h"
 
 namespace mesalto::relatorios {
@@ -176,14 +177,16 @@ std::vector<TConsultaFechamento> Montar() {
     c.push_back({QStringLiteral("CancelamentoPedido"), S::Cancelamento,
                  QStringLiteral("select tipo, numero, valor, motivo from ("
                                 "select e.tipo, cast(e.codentrega as text) as numero, e.codentrega as ordem, "
-                                "null::integer as ordemmesa, coalesce(e.taxatotalgeral, 0) as valor, "
+                                "null::integer as ordemmesa, case when %3 then 0 else coalesce(e.taxatotalgeral, 0) end as valor, "
                                 "e.motivocancelamento as motivo from entrega e where e.status = 'Cancelada' and %1 "
                                 "union all select 'MESA', m.nome, null, case when trim(m.nome) ~ '^[0-9]{1,9}$' then "
                                 "cast(trim(m.nome) as integer) end, coalesce(p.valortotalgeral, 0), "
                                 "p.motivocancelamentopedido from pedido p left join mesa m on m.codmesa = p.codmesa "
                                 "where coalesce(p.cancelado, false) and %2) x "
                                 "order by tipo, ordem nulls last, ordemmesa nulls last, numero")
-                     .arg(Per("e.datahorafechamento"), Per("p.datahorafechamento"))});
+                     // an entry left before its first item sold nothing: it cancels 0,00
+                     .arg(Per("e.datahorafechamento"), Per("p.datahorafechamento"),
+                          domain::venda::SqlEntregaSemItens(QStringLiteral("e")))});
     c.push_back({QStringLiteral("CancelamentoProduto"), S::ProdutoCancelado,
                  QStringLiteral("select i.codproduto, pr.descricao, m.nome as mesa, trim(coalesce(i.motivocancelamento, "
                                 "'')) as motivo, sum(coalesce(i.quantidade, 0)) as quantidade, "

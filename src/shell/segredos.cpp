@@ -30,6 +30,7 @@ struct Estado {
     QByteArray chave;
     QString necessaria; // the identifier the installation's values need
     QString deste;      // this workstation's key's (empty without a valid one)
+    bool formaAtual = false; // every value is in the current form: the earlier one is refused
 };
 Estado& estado() {
     static Estado e;
@@ -103,6 +104,35 @@ QHash<QString, int> chavesDosSelados(bd::Conexao& c) {
     return ids;
 }
 
+// Opens a stored value with `chave`; once the installation's values are all
+// in the current form (formaAtual) a value of the earlier form, bound to its
+// column alone, is one taken from an old copy into this row: damaged.
+seguranca::SegredoAberto abrirComChave(const QByteArray& chave, const QString& armazenado, const QString& coluna,
+                                       const QString& linha, bool formaAtual) {
+    seguranca::SegredoAberto a = seguranca::DecifrarSegredo(chave, armazenado, coluna, linha);
+    if (formaAtual && a.legado && a.falha != seguranca::FalhaCofre::NaoSelado) {
+        a.texto.reset();
+        a.falha = seguranca::FalhaCofre::Danificado;
+    }
+    return a;
+}
+
+// True when `chave` opens every sealed value of the installation (each for
+// its own row and column): only then may it become the installation's key.
+bool abreTodos(bd::Conexao& c, const QByteArray& chave, bool formaAtual) {
+    for (const ColunaSegredo& s : ColunasSegredo()) {
+        const auto r = valores(c, s);
+        for (int i = 0; i < r.linhas(); ++i) {
+            const QString armazenado = textoArmazenado(s, r.valor(i, 1));
+            if (!seguranca::EhSegredoCifrado(armazenado))
+                continue;
+            if (!abrirComChave(chave, armazenado, s.Nome(), s.Linha(r.valor(i, 0)), formaAtual).texto)
+                return false;
+        }
+    }
+    return true;
+}
+
 // Only when it still holds what was read: a value written meanwhile stays.
 void trocar(bd::Conexao& c, const ColunaSegredo& s, const QVariant& id, const QVariant& antigo, const QVariant& novo) {
     c.executar(QStringLiteral("update %1 set %2 = :novo where %3 = :id and %2 = :antigo").arg(s.tabela, s.coluna, s.chave),
@@ -110,15 +140,16 @@ void trocar(bd::Conexao& c, const ColunaSegredo& s, const QVariant& id, const QV
 }
 
 // Seals what is in the clear, seals again what an earlier program bound to
-// the column alone; a value this key does not open stays as it is.
-void converter(bd::Conexao& c, const QByteArray& chave, ResultadoSegredos& res) {
+// the column alone (until every value is in the current form); a value this
+// key does not open stays as it is.
+void converter(bd::Conexao& c, const QByteArray& chave, bool formaAtual, ResultadoSegredos& res) {
     for (const ColunaSegredo& s : ColunasSegredo()) {
         const auto r = valores(c, s);
         for (int i = 0; i < r.linhas(); ++i) {
             const QVariant antigo = r.valor(i, 1);
             const QString linha = s.Linha(r.valor(i, 0));
             const QString armazenado = textoArmazenado(s, antigo);
-            const auto a = seguranca::DecifrarSegredo(chave, armazenado, s.Nome(), linha);
+            const auto a = abrirComChave(chave, armazenado, s.Nome(), linha, formaAtual);
             QString claro;
             if (a.falha == seguranca::FalhaCofre::NaoSelado) {
                 claro = s.binario ? seguranca::TextoDoBinario(antigo.toByteArray()) : armazenado;
@@ -135,7 +166,9 @@ void converter(bd::Conexao& c, const QByteArray& chave, ResultadoSegredos& res) 
                                          "ficou como está.")
                               .arg(s.tabela, s.Nome(), r.valor(i, 0).toString(),
                                    a.falha == seguranca::FalhaCofre::OutraChave ? QStringLiteral("outra chave")
-                                                                               : QStringLiteral("danificado")));
+                                   : a.legado && formaAtual
+                                       ? QStringLiteral("forma anterior, de uma cópia antiga")
+                                       : QStringLiteral("danificado")));
                 continue;
             }
             const QString novo = seguranca::CifrarSegredo(chave, claro, s.Nome(), linha);
@@ -215,12 +248,13 @@ ResultadoSegredos PrepararSegredos(bd::Conexao& c) {
     ResultadoSegredos res;
     Estado& e = estado();
     const auto definir = [&](TSituacaoSegredos s, const QByteArray& chave, const QString& necessaria,
-                             const QString& deste) {
+                             const QString& deste, bool formaAtual) {
         std::lock_guard l(e.m);
         e.situacao = res.Situacao = s;
         e.chave = chave;
         e.necessaria = res.ChaveNecessaria = necessaria;
         e.deste = deste;
+        e.formaAtual = formaAtual;
     };
     res.Aviso = ProtegerArquivoDaChave();
     try {
@@ -231,6 +265,7 @@ ResultadoSegredos PrepararSegredos(bd::Conexao& c) {
         c.executar(QStringLiteral("select pg_advisory_xact_lock(:k)"), {{QStringLiteral("k"), ChaveBloqueioSegredos}});
         const auto r = c.executar(QStringLiteral("select identificador from segredo_chave"));
         QString necessaria = r.linhas() > 0 ? r.valor(0, 0).toString().trimmed() : QString();
+        bool formaAtual = c.executar(QStringLiteral("select count(*) from segredo_forma_atual")).unicoValor().toInt() > 0;
         if (necessaria.isEmpty()) {
             // The row may be gone while values stay sealed: a new key then
             // would split the installation's secrets between two keys.
@@ -245,16 +280,30 @@ ResultadoSegredos PrepararSegredos(bd::Conexao& c) {
                     GravarArquivoIni(SecaoNoIni, ChaveNoIni, QString::fromLatin1(chave.toBase64()));
                     res.ChaveCriada = true;
                 }
-            } else if (valida && selados.contains(deste)) {
+            } else if (valida && selados.contains(deste) && abreTodos(c, chave, formaAtual)) {
+                // Only a key that opens every sealed value is the
+                // installation's: one that opens a value planted among them
+                // is not.
                 res.RegistroRefeito = true;
                 GravarLog(QStringLiteral("PrepararSegredos"),
                           QStringLiteral("O registro da chave dos segredos (segredo_chave) não existia; refeito com "
                                          "a chave deste terminal (identificador %1), a dos segredos gravados.")
                               .arg(deste));
             } else {
+                // The row stays gone: the values need the key that sealed
+                // most of them (the same on every terminal, ties to the lower
+                // identifier), which opens them here without becoming the
+                // installation's; one value it does not open stays as it is.
                 for (auto it = selados.cbegin(); it != selados.cend(); ++it)
-                    if (necessaria.isEmpty() || it.value() > selados.value(necessaria))
+                    if (necessaria.isEmpty() || it.value() > selados.value(necessaria) ||
+                        (it.value() == selados.value(necessaria) && it.key() < necessaria))
                         necessaria = it.key();
+                if (valida && deste == necessaria)
+                    GravarLog(QStringLiteral("PrepararSegredos"),
+                              QStringLiteral("O registro da chave dos segredos (segredo_chave) não existe e a chave "
+                                             "deste terminal (identificador %1) não abre todos os segredos gravados: "
+                                             "o registro não foi refeito.")
+                                  .arg(deste));
             }
             if (necessaria.isEmpty()) {
                 necessaria = deste;
@@ -265,16 +314,23 @@ ResultadoSegredos PrepararSegredos(bd::Conexao& c) {
         if (!valida || deste != necessaria) {
             t.confirmar();
             const TSituacaoSegredos s = chave.isEmpty() ? TSituacaoSegredos::SemChave : TSituacaoSegredos::OutraChave;
-            definir(s, {}, necessaria, deste);
+            definir(s, {}, necessaria, deste, formaAtual);
             GravarLog(QStringLiteral("PrepararSegredos"), fraseDaRecusa(s, necessaria, deste));
             return res;
         }
-        converter(c, chave, res);
+        converter(c, chave, formaAtual, res);
+        if (!formaAtual) {
+            // Every value the installation's key opens is in the current form
+            // now (one it does not open is no value of this installation):
+            // from now on the earlier form is refused, whatever row it is in.
+            c.executar(QStringLiteral("insert into segredo_forma_atual (unica) values (true) on conflict do nothing"));
+            formaAtual = true;
+        }
         t.confirmar();
-        definir(TSituacaoSegredos::Pronto, chave, necessaria, deste);
+        definir(TSituacaoSegredos::Pronto, chave, necessaria, deste, formaAtual);
     } catch (const std::exception& ex) {
         GravarLog(QStringLiteral("PrepararSegredos"), QString::fromUtf8(ex.what()));
-        definir(TSituacaoSegredos::Falhou, {}, {}, {});
+        definir(TSituacaoSegredos::Falhou, {}, {}, {}, false);
         res.Convertidos = res.Migrados = 0;
     }
     return res;
@@ -285,13 +341,14 @@ struct Vista {
     TSituacaoSegredos situacao;
     QByteArray chave;
     QString necessaria, deste;
+    bool formaAtual = false;
 };
 // The state and the key taken together, so a conversion running meanwhile
 // never pairs one with the other's old value.
 Vista vista() {
     Estado& e = estado();
     std::lock_guard l(e.m);
-    return {e.situacao, e.chave, e.necessaria, e.deste};
+    return {e.situacao, e.chave, e.necessaria, e.deste, e.formaAtual};
 }
 
 [[noreturn]] void recusar(const Vista& v) {
@@ -321,7 +378,7 @@ QString SelarSegredo(const QString& texto, const QString& coluna, const QString&
         recusar(v);
     // Never sealed twice: a value that opens here is already this place's
     // sealed value (one of the earlier form is sealed again, bound to the row).
-    const auto a = seguranca::DecifrarSegredo(v.chave, texto, coluna, linha);
+    const auto a = abrirComChave(v.chave, texto, coluna, linha, v.formaAtual);
     if (a.texto && !a.legado)
         return texto;
     return seguranca::CifrarSegredo(v.chave, a.texto ? *a.texto : texto, coluna, linha);
@@ -333,10 +390,13 @@ QString AbrirSegredo(const QString& armazenado, const QString& coluna, const QSt
     const Vista v = vista();
     if (v.situacao != TSituacaoSegredos::Pronto)
         recusar(v);
-    const auto r = seguranca::DecifrarSegredo(v.chave, armazenado, coluna, linha);
+    const auto r = abrirComChave(v.chave, armazenado, coluna, linha, v.formaAtual);
     if (r.texto)
         return *r.texto;
-    if (r.falha == seguranca::FalhaCofre::OutraChave)
+    // Sealed with another key while this terminal has the installation's:
+    // a value that is none of this installation's (planted, or from another
+    // installation), not a terminal with the wrong key.
+    if (r.falha == seguranca::FalhaCofre::OutraChave && v.deste != v.necessaria)
         recusar(Vista{TSituacaoSegredos::OutraChave, {}, v.necessaria, v.deste});
     danificado(coluna);
 }
@@ -350,7 +410,7 @@ QByteArray SelarSegredoBinario(const QByteArray& bytes, const QString& coluna, c
     if (v.situacao != TSituacaoSegredos::Pronto)
         recusar(v);
     const QString comoTexto = QString::fromLatin1(bytes);
-    const auto a = seguranca::DecifrarSegredo(v.chave, comoTexto, coluna, linha);
+    const auto a = abrirComChave(v.chave, comoTexto, coluna, linha, v.formaAtual);
     if (a.texto && !a.legado)
         return bytes;
     return seguranca::CifrarSegredo(v.chave, a.texto ? *a.texto : seguranca::TextoDoBinario(bytes), coluna, linha)
@@ -379,6 +439,7 @@ void reiniciarSegredos() {
     estado().chave.clear();
     estado().necessaria.clear();
     estado().deste.clear();
+    estado().formaAtual = false;
 }
 
 } // namespace mesalto::shell

@@ -13,11 +13,13 @@
 // it to its arquivo.ini and records its identifier; one whose arquivo.ini has
 // the key converts every secret still in the clear (rows an older program
 // wrote) and seals again those an earlier program bound to the column alone,
-// in one transaction. Every other workstation of the installation needs that
-// line of arquivo.ini copied; until then it reads and writes no secret and
-// says, in Portuguese, which key it needs. With the identifier's row gone
-// while values are sealed no key is made: the row comes back from a
-// workstation whose key opens them.
+// in one transaction; from then on (table segredo_forma_atual) that earlier
+// form is refused, as a value taken from an old copy would be. Every other
+// workstation of the installation needs that line of arquivo.ini copied;
+// until then it reads and writes no secret and says, in Portuguese, which
+// key it needs. With the identifier's row gone while values are sealed no
+// key is made: the row comes back from a workstation whose key opens every
+// one of them (else the values need the key that sealed most of them).
 //
 // A sealed value is bound to its column and to its row's key (the table's
 // key as text; empty for a config row, whose name already is the place), so
@@ -101,8 +103,9 @@ QString SelarSegredo(const QString& texto, const QString& coluna, const QString&
 // The clear text of a stored value: a value not in the stored form (an
 // older program, or the marketplace importer, wrote it) is returned as it
 // is. Throws ErroSegredo when the value was sealed with a key this
-// workstation does not have, or is damaged (altered, or moved from another
-// row or column).
+// workstation does not have, or is damaged (altered, cut short, moved from
+// another row or column, or of the earlier form once the installation's
+// values are all in the current one).
 QString AbrirSegredo(const QString& armazenado, const QString& coluna, const QString& linha);
 // The same for a binary secret (a certificate file): the stored bytes and
 // the clear bytes back (bytes not in the stored form as they are).

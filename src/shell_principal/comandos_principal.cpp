@@ -176,7 +176,12 @@ void TComandosPrincipal::enviarProducao() {
         return;
     }
     const TMesaAtual m = m_janela.MesaAtual();
-    m_s.EnviarItensProducao(m.CodPedido);
+    try {
+        m_s.EnviarItensProducao(m.CodPedido);
+    } catch (const std::exception& e) {
+        // the order was closed or cancelled on another terminal
+        aviso(erros::RegistrarErroOperador(e, QStringLiteral("TComandosPrincipal.EnviarProducao")));
+    }
     m_janela.SelecionaMesa(m.CodMesa, false);
 }
 

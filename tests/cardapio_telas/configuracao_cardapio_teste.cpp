@@ -12,6 +12,7 @@
 #include "shell/dialogos.h"
 #include "shell/principal_servicos.h"
 #include "suporte/banco_teste.h"
+#include "suporte/dica_teste.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -125,6 +126,39 @@ TEST_F(TelaCardapio, CardsChipsAndTheFooterFollowTheEdits)
                   .toString(),
               QStringLiteral("12,10,13"));
     EXPECT_TRUE(f.btnSair->isEnabled());
+}
+
+// Every painted element of a group and a product card names what a click on it does.
+TEST_F(TelaCardapio, PaintedCardElementsShowTheirHints)
+{
+    TFConfiguracaoCardapio f(conn(), cardapio::TPublicoCardapioC::pcApp);
+    f.show();
+    QApplication::processEvents();
+    ASSERT_EQ(f.lstProdutos->ChaveDe(0), QStringLiteral("10"));
+    auto dica = [](controles::TListaCardsC* l, const QRect& zona) { return teste::DicaEm(l, l->TelaDe(zona).center()); };
+    const struct {
+        controles::TListaCardsC* lista;
+        QRect zona;
+        const char* dica;
+    } casos[] = {
+        {f.lstGrupos, f.ZonaFoto(f.lstGrupos, 0), "Clique para trocar a foto do grupo"},
+        {f.lstGrupos, f.ZonaBotao(f.lstGrupos, 0), "Define as impressoras de TODOS os produtos deste grupo"},
+        {f.lstGrupos, f.ZonaChip(f.lstGrupos, 0), "Liga e desliga o grupo inteiro neste cardápio"},
+        {f.lstProdutos, f.ZonaFoto(f.lstProdutos, 0), "Clique para trocar a foto do produto"},
+        {f.lstProdutos, f.ZonaBotao(f.lstProdutos, 0), "Mais opções de Calabresa"},
+        {f.lstProdutos, f.ZonaChip(f.lstProdutos, 0), "Liga e desliga este produto neste cardápio"},
+        {f.lstProdutos, f.ZonaAdicionarImpressora(0), "Impressoras deste produto"},
+        {f.lstProdutos, f.ZonasImpressoras(0).value(0).second, "Impressoras deste produto"},
+        {f.lstProdutos, f.ZonaTipo(0),
+         "É um produto com TAMANHOS: é ele que aparece no cardápio, e as variações vivem dentro dele.\n"
+         "Tem ADICIONAIS: extras que o cliente pode somar ao item."},
+    };
+    for (const auto& c : casos) {
+        ASSERT_FALSE(c.zona.isEmpty()) << c.dica;
+        EXPECT_EQ(dica(c.lista, c.zona), QString::fromUtf8(c.dica));
+    }
+    // A product of no special kind has no kind line and so no hint there.
+    EXPECT_TRUE(f.ZonaTipo(f.lstProdutos->IndiceDeChave(QStringLiteral("13"))).isEmpty());
 }
 
 TEST_F(TelaCardapio, SearchesMovesPrintersOfAGroupAndTheWizard)

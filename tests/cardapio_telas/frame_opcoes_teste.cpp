@@ -6,6 +6,7 @@
 #include "controles/cards/combo.h"
 #include "controles/cards/lista_cards.h"
 #include "retrato.h"
+#include "suporte/dica_teste.h"
 #include "suporte/banco_teste.h"
 
 #include <QApplication>
@@ -88,6 +89,10 @@ TEST_F(FrameOpcoes, GroupsAreOfferedEditedAndTriedInThePreview)
     QApplication::processEvents();
     QTest::qWait(30);
     teste::RetratarCardapio(&f, QStringLiteral("frame_opcoes"));
+    // An option's photo names its click; a group's header row has none.
+    EXPECT_EQ(teste::DicaEm(f.lstPreview, f.lstPreview->TelaDe(f.RetanguloFoto(1)).center()),
+              QStringLiteral("Clique para trocar a foto desta opção"));
+    EXPECT_EQ(teste::DicaEm(f.lstPreview, f.lstPreview->TelaDe(f.RetanguloFoto(0)).center()), QString());
     EXPECT_TRUE(f.cbCardTam->isHidden()); // no size family
 
     ASSERT_TRUE(f.Gravar());

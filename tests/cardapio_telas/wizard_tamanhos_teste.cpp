@@ -12,6 +12,7 @@
 #include "controles/foundation/cabecalho_assistente.h"
 #include "controles/foundation/rodape_assistente.h"
 #include "retrato.h"
+#include "suporte/dica_teste.h"
 #include "shell/dialogos.h"
 #include "suporte/banco_teste.h"
 
@@ -98,6 +99,9 @@ TEST_F(WizardTamanhos, AFamilyIsBuiltStepByStepAndSaved)
     EXPECT_EQ(w.cbGrupo->Itens().value(w.cbGrupo->Indice()), QStringLiteral("Pizzas"));
     ASSERT_EQ(w.lstProdutos->Quantidade(), 3);
     EXPECT_EQ(w.lblContador->text(), QStringLiteral("0 de 3 marcados"));
+    QApplication::processEvents();
+    EXPECT_EQ(teste::DicaEm(w.lstProdutos, w.lstProdutos->TelaDe(w.RetanguloFotoCard(0)).center()),
+              QStringLiteral("Clique para trocar a foto deste produto"));
 
     // Double click marks the card, then the size dialog answers Broto.
     int pedidos = 0;

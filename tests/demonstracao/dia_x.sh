@@ -10,7 +10,8 @@
 # alone (the on-screen keyboard setting on, Mesalto started again): login,
 # till float, a table, a pizza's options from the touch menu and a bill paid
 # twice, by pointer clicks only. The delivery on the road shows the cash to
-# collect at the door. Every check reads the database or the
+# collect at the door; a second one, cancelled on the road, gives none of
+# that cash back and the till never counts it. Every check reads the database or the
 # printed files; the screens go to snapshots/dia-x/ in the build folder.
 # Needs BUILD_DIR (a built tree).
 set -uo pipefail
@@ -430,6 +431,43 @@ esperar_sql "select status || ' ' || etapa from entrega where codentrega = $entr
 retrato entrega_fechada
 teclas Return
 esperar_foco "Vianor Comanda V2"
+
+# A second delivery for Maria, its cash recorded when it was taken (a 50,00
+# note for 24,00), dispatched and cancelled on the road ("Cancelar" of the
+# detail, no key there): the courier had not collected the note and the
+# till never counted it, so the question says nothing goes back and the
+# notice asks to give nothing back (both pictured). The till's close below
+# takes out the same cash as without it.
+cancelar_em_rota_com_dinheiro_informado() {
+  local e
+  teclas F3
+  esperar_foco "Selecionar cliente"
+  digitar Maria
+  teclas Return
+  esperar_foco "Lançamento"
+  e="$(sql "select max(codentrega) from entrega where tipo = 'ENTREGA'")"
+  digitar "2*23"; teclas Return Return Return
+  esperar_sql "select count(*) from produtoentrega where codentrega = $e" "1"
+  teclas F3
+  esperar_foco "Pagamento"
+  teclas 1; digitar 50; teclas Return Return
+  esperar_foco "Vianor Comanda V2"
+  esperar_sql "select status || ' ' || troco::numeric(10,2) from entrega where codentrega = $e" "Aberta 26.00"
+  clicar_na_janela "Vianor Comanda V2" 285 200
+  clicar_na_janela "Vianor Comanda V2" -82 -141
+  despachar_com_entregador "$e"
+  clicar_na_janela "Vianor Comanda V2" 524 200
+  retrato em_rota_a_cancelar
+  clicar_na_janela "Vianor Comanda V2" -60 -185
+  esperar_foco "Cancelar pedido"
+  retrato cancelar_em_rota_nada_a_devolver
+  teclas Tab Return
+  esperar_foco "Vianor Comanda V2"
+  esperar_sql "select status from entrega where codentrega = $e" "Cancelada"
+  esperar_sql "select count(*) from pagamentoparcial where codentrega = $e and not coalesce(cancelado, false)" "0"
+  retrato cancelado_em_rota
+}
+cancelar_em_rota_com_dinheiro_informado
 
 # The till close: F12 back to the tables, "Caixa", Tab Tab to
 # "Fechamento do operador", Enter to "Deseja Fechar o Operador?"; the cash

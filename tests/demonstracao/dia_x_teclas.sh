@@ -402,6 +402,35 @@ for tipo in entrega balcao; do
   esperar_foco "$quadro"
   esperar_sql "select status from entrega where codentrega = $cod" "Cancelada"
 done
+# A new caller's number typed with its punctuation: nobody holds it, so Enter
+# opens "Cadastrar cliente" with its digits as the telephone (never as the
+# name of a customer); the name typed, F3 registers them and the delivery's
+# entry opens for them; Esc on it, empty, leaves. The number typed another
+# way finds them, the one customer found chosen by Enter.
+teclas F3
+esperar_foco "Selecionar cliente"
+digitar "(11) 3322-1100"; teclas Return
+esperar_foco "Cadastrar cliente"
+retrato cadastro_pelo_telefone
+digitar "Caio Pontual"; teclas F3
+# (no neighbourhood given: the default fee, said once)
+esperar_foco "Taxa do bairro"
+teclas Return
+esperar_foco "Lançamento"
+esperar_sql "select coalesce(telefone, '') || '|' || coalesce(celular, '') from cliente where razaosocialnome = 'Caio Pontual'" "1133221100|"
+esperar_sql "select count(*) from cliente where razaosocialnome like '%3322%'" "0"
+esperar_sql "select c.razaosocialnome from entrega e join cliente c on c.codcliente = e.codcliente where e.codentrega = (select max(codentrega) from entrega)" "Caio Pontual"
+teclas Escape
+esperar_foco "$quadro"
+teclas F3
+esperar_foco "Selecionar cliente"
+digitar "3322 1100"; teclas Return
+esperar_foco "Taxa do bairro"
+teclas Return
+esperar_foco "Lançamento"
+esperar_sql "select c.razaosocialnome from entrega e join cliente c on c.codcliente = e.codcliente where e.codentrega = (select max(codentrega) from entrega)" "Caio Pontual"
+teclas Escape
+esperar_foco "$quadro"
 teclas F12
 
 # The classic window ("Tela clássica" on the board's bar) from its product

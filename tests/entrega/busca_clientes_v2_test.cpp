@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace mesalto;
 using namespace mesalto::entrega;
@@ -110,9 +111,21 @@ TEST_F(BuscaClientesV2, ServidorForaDaUmErroEmPortugues) {
     EXPECT_FALSE(respostas[0].erro.contains("FATAL")) << respostas[0].erro.toStdString();
 }
 
+// What the plan of a search reads.
+QString Plano(bd::Conexao& c, const QString& busca) {
+    const auto p = ParametrosBuscaCliente(busca);
+    const auto r = c.executar(QStringLiteral("explain ") + SqlBuscarClientesV2(p),
+                              {{"texto", p.Texto}, {"fone", p.Telefone}, {"limite", LimiteBuscaClienteV2}});
+    QString plano;
+    for (int l = 0; l < r.linhas(); ++l)
+        plano += r.texto(l, 0) + u'\n';
+    return plano;
+}
+
 // At a realistic size the planner reads the matching rows through the
-// trigram indexes of the very expressions the search compares.
+// trigram indexes of the customers' folded texts, and no table whole.
 TEST_F(BuscaClientesV2, BuscasUsamOsIndicesDeTrigramas) {
+    std::optional<bd::LimiteDeComando> longo(std::in_place, conn()); // a seed is long work
     conn().executar(QStringLiteral(
         "insert into cliente (razaosocialnome, logradouro, telefone, celular, ultimoendereco) "
         "select case when g % 10 = 0 then 'Antônio ' else 'Cliente ' end || g, 'Rua ' || (g % 900), "
@@ -120,15 +133,22 @@ TEST_F(BuscaClientesV2, BuscasUsamOsIndicesDeTrigramas) {
         "'11 9' || lpad(g::text, 8, '0'), case when g % 3 = 0 then 'Travessa ' || g end "
         "from generate_series(1, 30000) g"));
     conn().executar(QStringLiteral("analyze cliente"));
-    for (const char* busca : {"33445566", "11900012345", "cliente 2999", "travessa 12336", "antonio 2999"}) {
-        const auto p = ParametrosBuscaCliente(QString::fromLatin1(busca));
-        const auto r = conn().executar(QStringLiteral("explain ") + SqlBuscarClientesV2(p),
-                                       {{"texto", p.Texto}, {"fone", p.Telefone}, {"limite", LimiteBuscaClienteV2}});
-        QString plano;
-        for (int l = 0; l < r.linhas(); ++l)
-            plano += r.texto(l, 0) + u'\n';
-        EXPECT_FALSE(plano.contains("Seq Scan on cliente")) << busca << "\n" << plano.toStdString();
-        EXPECT_TRUE(plano.contains("trgm_idx")) << busca << "\n" << plano.toStdString();
+    conn().executar(QStringLiteral("analyze busca_cliente"));
+    longo.reset();
+    const struct {
+        const char* busca;
+        const char* indice;
+    } casos[] = {{"33445566", "busca_cliente_fones_trgm_idx"},
+                 {"(11) 9000-12345", "busca_cliente_fones_trgm_idx"},
+                 {"cliente 2999", "busca_cliente_texto_trgm_idx"},
+                 {"travessa 12336", "busca_cliente_texto_trgm_idx"},
+                 {"antonio 2999", "busca_cliente_texto_trgm_idx"}};
+    for (const auto& k : casos) {
+        const QString plano = Plano(conn(), QString::fromLatin1(k.busca));
+        EXPECT_FALSE(plano.contains("Seq Scan on busca_cliente")) << k.busca << "\n" << plano.toStdString();
+        EXPECT_FALSE(plano.contains("Seq Scan on cliente")) << k.busca << "\n" << plano.toStdString();
+        EXPECT_TRUE(plano.contains(QLatin1String(k.indice))) << k.busca << "\n" << plano.toStdString();
+        EXPECT_TRUE(plano.contains("busca_cliente_ordem_idx")) << k.busca << "\n" << plano.toStdString();
     }
     // and the search finds what it found before
     EXPECT_EQ(BuscarClientesV2(conn(), QStringLiteral("travessa 12336")).size(), 1);
@@ -141,47 +161,61 @@ TEST_F(BuscaClientesV2, BuscasUsamOsIndicesDeTrigramas) {
 }
 
 // The first page is the first customers by name holding the fragment, whether
-// most customers hold it (found walking the name's index) or few do (every
-// match, then the page); names absent and repeated included.
+// most customers hold it, few do, or the first names by order are alike and
+// hold none of it (found in the first names, from every match, or walking the
+// name order on); names absent and repeated included.
 TEST_F(BuscaClientesV2, PrimeiraPaginaEhOsPrimeirosPorNomeSejaOTrechoComumOuRaro) {
+    std::optional<bd::LimiteDeComando> longo(std::in_place, conn()); // a seed is long work
+    conn().executar(QStringLiteral(
+        "insert into cliente (razaosocialnome, logradouro, telefone, celular, ultimoendereco) "
+        "select case when g % 97 = 0 then null when g % 13 = 0 then 'Cliente Repetido' "
+        "            when g % 10 = 0 then 'Vicente Antônio Brandão ' || g else 'Cliente ' || g end, "
+        "'Rua ' || (g % 900), '(11) 3' || lpad(g::text, 7, '0'), '11 9' || lpad(g::text, 8, '0'), "
+        "case when g % 7 = 0 then 'Avenida São João ' || g end from generate_series(1, 20000) g"));
+    // the first 1,200 names by order are alike and hold none of the common fragments
     conn().executar(QStringLiteral(
         "insert into cliente (razaosocialnome, logradouro, telefone) "
-        "select case when g % 97 = 0 then null when g % 13 = 0 then 'Cliente Repetido' else 'Cliente ' || g end, "
-        "'Rua ' || (g % 900), '(11) 3' || lpad(g::text, 7, '0') from generate_series(1, 5000) g"));
+        "select 'Aaron Silva ' || g, 'Alameda Santos', '(21) 2' || lpad(g::text, 7, '0') from generate_series(1, 1200) g"));
     conn().executar(QStringLiteral("analyze cliente"));
-    struct Caso {
-        const char* busca;
-        const char* filtro;
+    conn().executar(QStringLiteral("analyze busca_cliente"));
+    longo.reset();
+    const char* casos[] = {
+        "cliente",          // nearly everyone, past the alike names
+        "rua 1",            // a tenth and more
+        "cliente 19",       // the end of the names
+        "cliente 13",       // past the first names, a page's worth
+        "rua 899",          // a few
+        "vicente",          // a tenth, every one of them at the end of the names
+        "antonio brandao 9", // without the accents
+        "sao joao 7",       // the last delivery street
+        "aaron silva 11",   // among the alike names
+        "silva",            // the alike names alone
+        "zzzz",             // nobody
+        "3000",             // telephones
+        "9000",             // every mobile
+        "(11) 3000-01",     // a telephone with its punctuation
+        "2-0000 5",
     };
-    const Caso casos[] = {
-        {"cliente", "upper(coalesce(razaosocialnome, '')) like '%CLIENTE%'"},       // nearly everyone
-        {"rua 1", "upper(coalesce(logradouro, '')) like '%RUA 1%'"},                // a tenth and more
-        {"cliente 49", "upper(coalesce(razaosocialnome, '')) like '%CLIENTE 49%'"}, // the end of the names
-        {"cliente 13", "upper(coalesce(razaosocialnome, '')) like '%CLIENTE 13%'"}, // past the first names, a page's worth
-        {"rua 899", "upper(coalesce(logradouro, '')) like '%RUA 899%'"},           // a few
-        {"3000", "translate(coalesce(telefone, ''), '()-. /', '') like '%3000%'"},
-    };
-    for (const Caso& caso : casos) {
+    for (const char* busca : casos) {
+        const auto p = ParametrosBuscaCliente(QString::fromUtf8(busca));
         const auto esperado = conn().executar(
-            QStringLiteral("select codcliente from (select codcliente, razaosocialnome from cliente where %1"
-                           " order by razaosocialnome, codcliente limit :l) p"
-                           " order by coalesce(razaosocialnome, ''), codcliente")
-                .arg(QString::fromLatin1(caso.filtro)),
-            {{"l", LimiteBuscaClienteV2}});
-        ASSERT_GT(esperado.linhas(), 0) << caso.busca;
-        const auto achados = BuscarClientesV2(conn(), QString::fromLatin1(caso.busca));
-        ASSERT_EQ(achados.size(), esperado.linhas()) << caso.busca;
+            QStringLiteral(
+                "select codcliente from (select codcliente, razaosocialnome from cliente where "
+                " (:texto <> '' and (upper(remove_acento(coalesce(razaosocialnome, ''))) like :texto"
+                "   or upper(remove_acento(coalesce(logradouro, ''))) like :texto"
+                "   or upper(remove_acento(coalesce(ultimoendereco, ''))) like :texto))"
+                " or (:fone <> '' and (regexp_replace(coalesce(telefone, ''), '[^0-9]', '', 'g') like :fone"
+                "   or regexp_replace(coalesce(celular, ''), '[^0-9]', '', 'g') like :fone))"
+                " order by razaosocialnome, codcliente limit :l) p"
+                " order by coalesce(razaosocialnome, ''), codcliente"),
+            {{"texto", p.Texto}, {"fone", p.Telefone}, {"l", LimiteBuscaClienteV2}});
+        const auto achados = BuscarClientesV2(conn(), QString::fromUtf8(busca));
+        ASSERT_EQ(achados.size(), esperado.linhas()) << busca;
         for (int i = 0; i < esperado.linhas(); ++i)
-            EXPECT_EQ(achados[i].CodCliente, esperado.valor(i, 0).toInt()) << caso.busca << " linha " << i;
+            EXPECT_EQ(achados[i].CodCliente, esperado.valor(i, 0).toInt()) << busca << " linha " << i;
     }
     // a fragment nearly everyone holds is read in name order, not matched whole
-    const auto p = ParametrosBuscaCliente(QStringLiteral("cliente"));
-    const auto r = conn().executar(QStringLiteral("explain ") + SqlBuscarClientesV2(p),
-                                   {{"texto", p.Texto}, {"fone", p.Telefone}, {"limite", LimiteBuscaClienteV2}});
-    QString plano;
-    for (int l = 0; l < r.linhas(); ++l)
-        plano += r.texto(l, 0) + u'\n';
-    EXPECT_TRUE(plano.contains("cliente_busca_nome_ordem_idx")) << plano.toStdString();
+    EXPECT_TRUE(Plano(conn(), QStringLiteral("cliente")).contains("busca_cliente_ordem_idx"));
 }
 
 } // namespace

@@ -18,8 +18,18 @@ TEST(BuscaClienteV2, ParametrosPorTipoDeTexto) {
         {"", "", ""},
         {"   ", "", ""},
         {" 9988 ", "", "%9988%"},
-        {"99 88", "%99 88%", ""},  // blanks: not a number
-        {"99-88", "%99-88%", ""},
+        // a telephone typed with its punctuation is its digits
+        {"99 88", "", "%9988%"},
+        {"99-88", "", "%9988%"},
+        {"3322-11", "", "%332211%"},
+        {"(11) 3322-1100", "", "%1133221100%"},
+        {"+55 (11) 3322.1100", "", "%551133221100%"},
+        {"11\t3322/1100", "", "%1133221100%"},
+        // a letter or other punctuation makes it text; punctuation alone too
+        {"3322-11a", "%3322-11A%", ""},
+        {"33#22", "%33#22%", ""},
+        {"()-", "%()-%", ""},
+        {"9,5", "%9,5%", ""},
         {"maria", "%MARIA%", ""},
         {"50%_a\\b", "%50\\%\\_A\\\\B%", ""},
         {"joão", "%JOAO%", ""},  // as upper(remove_acento(...)) holds it
@@ -55,6 +65,8 @@ TEST_F(ClientesV2, BuscaPorTelefoneNomeEEndereco) {
                                    "where codcliente = %1").arg(bia));
     conn().executar(QStringLiteral("insert into entrega (codcliente, datahorasolicitacao, tipo) values "
                                    "(%1, '2026-03-05 10:00', 'ENTREGA'), (%1, '2026-04-07 10:00', 'ENTREGA')").arg(bia));
+    conn().executar(QStringLiteral("insert into produtoentrega (codentrega, codproduto, quantidade, sequenciaacrescimo) "
+                                   "select codentrega, 1, 1, 0 from entrega where codcliente = %1").arg(bia));
 
     auto r = BuscarClientesV2(conn(), QStringLiteral("33445566"));
     ASSERT_EQ(r.size(), 1);
@@ -62,7 +74,15 @@ TEST_F(ClientesV2, BuscaPorTelefoneNomeEEndereco) {
     EXPECT_EQ(r[0].Historico, QStringLiteral("sem pedido"));
     EXPECT_EQ(r[0].Endereco, QStringLiteral("Rua das Flores, 10"));
     EXPECT_EQ(r[0].Apoio, QStringLiteral("Centro - ap 2"));
-    EXPECT_TRUE(BuscarClientesV2(conn(), QStringLiteral("3344-5566")).isEmpty()) << "punctuation searches names";
+    // a telephone typed with punctuation finds it digit for digit, whatever
+    // punctuation is stored
+    for (const char* fone : {"3344-5566", "(11) 3344-5566", "11 3344 5566", "3344-55"}) {
+        r = BuscarClientesV2(conn(), QString::fromLatin1(fone));
+        ASSERT_EQ(r.size(), 1) << fone;
+        EXPECT_EQ(r[0].CodCliente, ana) << fone;
+    }
+    ASSERT_EQ(BuscarClientesV2(conn(), QStringLiteral("99887-7665")).size(), 1);
+    EXPECT_EQ(BuscarClientesV2(conn(), QStringLiteral("99887-7665"))[0].CodCliente, bia);
 
     r = BuscarClientesV2(conn(), QStringLiteral("998877665"));
     ASSERT_EQ(r.size(), 1);
@@ -81,6 +101,42 @@ TEST_F(ClientesV2, BuscaPorTelefoneNomeEEndereco) {
     EXPECT_TRUE(BuscarClientesV2(conn(), QStringLiteral("bia_5")).isEmpty());
     EXPECT_EQ(BuscarClientesV2(conn(), QStringLiteral("bia")).size(), 2);
     EXPECT_TRUE(BuscarClientesV2(conn(), QStringLiteral("  ")).isEmpty());
+}
+
+// The search reads each customer's folded texts kept beside the register:
+// whatever changes a customer (a form, another program's statement, a
+// delete, the code itself) the next search finds what the row holds now.
+TEST_F(ClientesV2, BuscaSegueOCadastroDepoisDeCadaMudanca) {
+    const int cod = cliente(QStringLiteral("Glória Peres"), QStringLiteral("(11) 3322-1100"), {}, QStringLiteral("Rua Um"));
+    const auto codigos = [&](const char* busca) {
+        QList<int> r;
+        for (const auto& k : BuscarClientesV2(conn(), QString::fromUtf8(busca)))
+            r << k.CodCliente;
+        return r;
+    };
+    EXPECT_EQ(codigos("gloria"), QList<int>{cod});
+    conn().executar(QStringLiteral("update cliente set razaosocialnome = 'Glória Maria', logradouro = 'Travessa Dois', "
+                                   "telefone = null, celular = '+55 11 98888-7777' where codcliente = :c"),
+                    {{"c", cod}});
+    EXPECT_TRUE(codigos("peres").isEmpty());
+    EXPECT_TRUE(codigos("rua um").isEmpty());
+    EXPECT_TRUE(codigos("3322-1100").isEmpty());
+    EXPECT_EQ(codigos("gloria maria"), QList<int>{cod});
+    EXPECT_EQ(codigos("travessa dois"), QList<int>{cod});
+    EXPECT_EQ(codigos("98888-7777"), QList<int>{cod});
+    conn().executar(QStringLiteral("update cliente set ultimoendereco = 'Alameda Três' where codcliente = :c"), {{"c", cod}});
+    EXPECT_EQ(codigos("alameda tres"), QList<int>{cod});
+    // a change the search does not read leaves the search as it was
+    conn().executar(QStringLiteral("update cliente set bairro = 'Centro' where codcliente = :c"), {{"c", cod}});
+    EXPECT_EQ(codigos("gloria"), QList<int>{cod});
+    conn().executar(QStringLiteral("update cliente set codcliente = :n where codcliente = :c"), {{"n", cod + 1000}, {"c", cod}});
+    EXPECT_EQ(codigos("gloria"), QList<int>{cod + 1000});
+    conn().executar(QStringLiteral("delete from cliente where codcliente = :n"), {{"n", cod + 1000}});
+    EXPECT_TRUE(codigos("gloria").isEmpty());
+    cliente(QStringLiteral("Glória Nova"), QStringLiteral("1234"));
+    conn().executar(QStringLiteral("truncate cliente cascade"));
+    EXPECT_TRUE(codigos("gloria").isEmpty());
+    EXPECT_EQ(conn().executar(QStringLiteral("select count(*) from busca_cliente")).unicoValor().toInt(), 0);
 }
 
 TEST_F(ClientesV2, MaisDeCemMostraOsCemPrimeirosPorNome) {

@@ -4,6 +4,7 @@
 #include "entrega/fila_entrega_v2.h"
 #include "entrega/lancamento_entrega_v2.h"
 #include "mesa/abridores_dialogos_v2.h"
+#include "pagamento/caixa/caixa_restaurante.h"
 #include "plataforma/nucleo/relogio.h"
 #include "v2_fixture.h"
 
@@ -177,18 +178,24 @@ TEST_F(FilaV2, CancelarComSupervisorGuardaONomeEOMotivo) {
 
 // An order that already took money, on the road: the supervisor and a reason
 // are asked even where the house asks neither, the question names the money
-// taken and who has the order, and the notice says what to give back.
+// taken and who has the order, and the notice says what to give back. Its
+// cash recorded for the door was never collected: none of it goes back.
 TEST_F(FilaV2, CancelarPedidoPagoEmRotaPedeSupervisorMotivoENomeiaODinheiro) {
     const int e = m_dm->CriarEntrega(m_cliente, "ENTREGA", false);
     item(e, m_batata, 2, 12);
     const int zeca = valor("insert into funcionario (nome, entregador) values ('Zeca', true) returning codfuncionario")
                          .toInt();
-    conn().executar("update entrega set etapa = 'DESPACHADO', codfuncionarioentrega = :f where codentrega = :e",
+    const int pix = inteiro("insert into formapagamento (descricao, permitetroco) values ('Pix', false) "
+                            "returning codformapagamento");
+    conn().executar("update entrega set etapa = 'DESPACHADO', codfuncionarioentrega = :f, taxatotalgeral = 24 "
+                    "where codentrega = :e",
                     {{"f", zeca}, {"e", e}});
-    // Cash 50 with 26 of change, and a Pix of 0,00 cancelled before.
+    // Pix 10 when it was ordered, the rest in cash for a 50,00 note (36 of
+    // change), and a Pix of 5,00 cancelled before.
     conn().executar("insert into pagamentoparcial (codentrega, codformapagamento, descformapgto, valorpago, troco, "
-                    "cancelado) values (:e, :f, 'Dinheiro', 50, 26, false), (:e, :f, 'Pix', 10, 0, true)",
-                    {{"e", e}, {"f", m_dinheiro}});
+                    "cancelado) values (:e, :p, 'Pix', 10, 0, false), (:e, :f, 'Dinheiro', 50, 36, false), "
+                    "(:e, :p, 'Pix', 5, 0, true)",
+                    {{"e", e}, {"f", m_dinheiro}, {"p", pix}});
     QString consequencia;
     bool pediu = false, obrigatorio = false;
     QString resposta = QStringLiteral("   ");
@@ -212,8 +219,9 @@ TEST_F(FilaV2, CancelarPedidoPagoEmRotaPedeSupervisorMotivoENomeiaODinheiro) {
     EXPECT_FALSE(CancelarPedidoEntregaV2(*m_dm, e, &av));
     EXPECT_TRUE(pediu && obrigatorio);
     EXPECT_EQ(consequencia, QString::fromUtf8("O pedido sai da fila e o que foi baixado volta para o estoque. Já foram "
-                                              "recebidos R$ 24,00 (Dinheiro R$ 24,00): o pagamento é estornado e o "
-                                              "valor volta ao cliente. O pedido está em rota com Zeca."));
+                                              "recebidos R$ 10,00 (Pix R$ 10,00): o pagamento é estornado e o valor "
+                                              "volta ao cliente; o dinheiro informado (R$ 50,00) não foi recebido. O "
+                                              "pedido está em rota com Zeca."));
     EXPECT_EQ(m_dialogos.log.last(), "informar|Cancelar pedido|Informe o motivo do cancelamento.||Entendi|aguarde=0");
     EXPECT_EQ(status(e), "Aberta");
     resposta = QStringLiteral("cliente desistiu");
@@ -222,7 +230,70 @@ TEST_F(FilaV2, CancelarPedidoPagoEmRotaPedeSupervisorMotivoENomeiaODinheiro) {
     EXPECT_EQ(status(e), "Cancelada");
     EXPECT_EQ(valor("select motivocancelamento from entrega where codentrega = :e", {{"e", e}}).toString(),
               "(CHEFE) cliente desistiu");
-    EXPECT_EQ(m_avisos.last(), QString::fromUtf8("0|Pedido nº %1 cancelado. Devolva R$ 24,00 ao cliente.").arg(e));
+    EXPECT_EQ(m_avisos.last(), QString::fromUtf8("0|Pedido nº %1 cancelado. Devolva R$ 10,00 ao cliente.").arg(e));
+}
+
+// An own delivery of 21,00 whose cash (a 50,00 note, 29,00 of change) was
+// recorded when it was ordered, cancelled on the road: the courier had not
+// collected it and the till never counted it, so nothing is given back and
+// no supervisor is asked where the house asks none.
+TEST_F(FilaV2, CancelarEntregaEmRotaComDinheiroSoInformadoNaoDevolveNada) {
+    const int e = m_dm->CriarEntrega(m_cliente, "ENTREGA", false);
+    item(e, m_batata, 1, 21);
+    const int zeca = valor("insert into funcionario (nome, entregador) values ('Zeca', true) returning codfuncionario")
+                         .toInt();
+    conn().executar("update entrega set etapa = 'DESPACHADO', codfuncionarioentrega = :f, taxatotalgeral = 21 "
+                    "where codentrega = :e",
+                    {{"f", zeca}, {"e", e}});
+    conn().executar("update caixa set operadoraberto = true where codcaixa = 1");
+    conn().executar("insert into pagamentoparcial (codentrega, codformapagamento, descformapgto, valorpago, troco, "
+                    "cancelado, codmovimentoacumulado, codcaixa) values (:e, :f, 'Dinheiro', 50, 29, false, 70, 1)",
+                    {{"e", e}, {"f", m_dinheiro}});
+    pagamento::caixa::TCaixaRestaurante caixa(conn());
+    const Currency antes = caixa.SaldoMovimento(70).Disponivel;
+    QString consequencia;
+    mesa::AbridorMotivoCancelamentoV2 = [&](const QString&, const QString&, const QString&, const QString& c, bool,
+                                             bool, QString&, const QString&, bool, const QString&) {
+        consequencia = c;
+        return true;
+    };
+    const mesa::TAvisoV2 av = gravarAvisos();
+    EXPECT_TRUE(CancelarPedidoEntregaV2(*m_dm, e, &av));
+    EXPECT_FALSE(m_dialogos.log.contains(QString("autorizar|%1").arg(int(mesa::TCTipoUsuario::TCCancelamentoEntrega))));
+    EXPECT_EQ(consequencia, QString::fromUtf8("O pedido sai da fila e o que foi baixado volta para o estoque. Não há o "
+                                              "que devolver: o dinheiro informado (R$ 50,00) não foi recebido. O "
+                                              "pedido está em rota com Zeca."));
+    EXPECT_EQ(m_avisos.last(), QString::fromUtf8("0|Pedido nº %1 cancelado.").arg(e));
+    EXPECT_EQ(status(e), "Cancelada");
+    EXPECT_EQ(inteiro("select count(*) from pagamentoparcial where codentrega = :e and not coalesce(cancelado, false)",
+                      {{"e", e}}),
+              0);
+    EXPECT_EQ(caixa.SaldoMovimento(70).Disponivel, antes) << "the till never counted that cash";
+}
+
+// A counter order paid in cash at the counter (35,00 for a 50,00 note): the
+// cash is in the drawer, so its cancel gives the 35,00 back.
+TEST_F(FilaV2, CancelarBalcaoPagoNoBalcaoDevolveODinheiro) {
+    const int e = m_dm->CriarEntrega(m_cliente, "BALCAO", false);
+    item(e, m_batata, 1, 35);
+    conn().executar("update entrega set taxatotalgeral = 35 where codentrega = :e", {{"e", e}});
+    conn().executar("insert into pagamentoparcial (codentrega, codformapagamento, descformapgto, valorpago, troco, "
+                    "cancelado) values (:e, :f, 'Dinheiro', 50, 15, false)",
+                    {{"e", e}, {"f", m_dinheiro}});
+    QString consequencia;
+    mesa::AbridorMotivoCancelamentoV2 = [&](const QString&, const QString&, const QString&, const QString& c, bool,
+                                             bool, QString& motivo, const QString&, bool, const QString&) {
+        consequencia = c;
+        motivo = QStringLiteral("desistiu");
+        return true;
+    };
+    const mesa::TAvisoV2 av = gravarAvisos();
+    m_dialogos.respostas = {true};
+    EXPECT_TRUE(CancelarPedidoEntregaV2(*m_dm, e, &av));
+    EXPECT_EQ(consequencia, QString::fromUtf8("O pedido sai da fila e o que foi baixado volta para o estoque. Já foram "
+                                              "recebidos R$ 35,00 (Dinheiro R$ 35,00): o pagamento é estornado e o "
+                                              "valor volta ao cliente."));
+    EXPECT_EQ(m_avisos.last(), QString::fromUtf8("0|Pedido nº %1 cancelado. Devolva R$ 35,00 ao cliente.").arg(e));
 }
 
 TEST_F(FilaV2, ReabrirPassaPelasVerificacoes) {

@@ -2,6 +2,7 @@
 // values, suggestions, tickets, options and surcharges, the item list,
 // the wizard, deleting, the customer and the fee, closing and cancelling.
 #include "entrega/classica_entrada.h"
+#include "entrega/cliente_v2_regras.h"
 #include "entrega/fila_entrega_v2.h"
 #include "entrega/lancamento_entrega_v2.h"
 #include "mesa/abridores_dialogos_v2.h"
@@ -325,12 +326,46 @@ TEST_F(LancamentoV2, CancelarSemItensNaoPerguntaNada) {
     EXPECT_EQ(valor("select motivocancelamento from entrega where codentrega = :e", {{"e", e}}).toString(), "Lancamento sem itens");
 }
 
+// An entry opened for a new customer and left before its first item sold
+// nothing: the customer's count leaves it out; an order with an item counts.
+TEST_F(LancamentoV2, EntradaDeixadaSemItemNaoEPedidoDoCliente) {
+    // a new delivery: the customer picked, the entry opened, "Cancelar"
+    AbridorSelecionarClienteEntregaV2 = [this](const QString&) { return m_cliente; };
+    bool cancelou = false;
+    AbridorLancamentoEntregaV2 = [&](int e) {
+        m_regras->Abrir(e);
+        cancelou = m_regras->Cancelar();
+        return cancelou;
+    };
+    const int vazia = NovoPedidoEntregaV2(*m_dm, QStringLiteral("ENTREGA"), false);
+    AbridorLancamentoEntregaV2 = nullptr;
+    ASSERT_TRUE(cancelou);
+    EXPECT_EQ(status(vazia), "Cancelada");
+    EXPECT_EQ(valor("select taxatotalgeral from entrega where codentrega = :e", {{"e", vazia}}).toDouble(), 8)
+        << "the neighbourhood's fee alone is on it";
+    auto achados = BuscarClientesV2(conn(), QStringLiteral("Ana"));
+    ASSERT_EQ(achados.size(), 1);
+    EXPECT_EQ(achados[0].Pedidos, 0);
+    EXPECT_EQ(achados[0].Historico, "sem pedido");
+
+    const int pedido = abrir("BALCAO");
+    item(pedido, m_batata, 1, 4);
+    conn().executar("update entrega set datahorasolicitacao = '2026-03-05 12:00' where codentrega = :e", {{"e", pedido}});
+    conn().executar("update entrega set datahorasolicitacao = '2026-03-09 12:00' where codentrega = :e", {{"e", vazia}});
+    achados = BuscarClientesV2(conn(), QStringLiteral("Ana"));
+    ASSERT_EQ(achados.size(), 1);
+    EXPECT_EQ(achados[0].Pedidos, 1);
+    EXPECT_EQ(achados[0].Historico, "1 - 05/03") << "the empty entry's day is not the last order's";
+}
+
 TEST_F(LancamentoV2, CancelarComItensPedeSupervisorEMotivoEDevolveOEstoque) {
     const int e = abrir("ENTREGA");
     conn().executar("update configuracao set cancelarcomsenha = true");
     conn().executar("update configuracao2 set rest_entrega_motivocancelamento = true");
     m_regras->ResolverBusca(QString("2*%1").arg(m_batata));
     m_regras->LancarItem({}, TCampoEntregaV2::ceQuantidade);
+    // the cash informed for the door: nobody collected it
+    conn().executar("update formapagamento set permitetroco = true where codformapagamento = :f", {{"f", m_dinheiro}});
     pagar(e, 8);
     QString consequencia;
     mesa::AbridorMotivoCancelamentoV2 = [&](const QString&, const QString&, const QString& alvo, const QString& c, bool pedir,
@@ -344,12 +379,53 @@ TEST_F(LancamentoV2, CancelarComItensPedeSupervisorEMotivoEDevolveOEstoque) {
     EXPECT_EQ(status(e), "Aberta");
     m_dialogos.respostas = {true};
     EXPECT_TRUE(m_regras->Cancelar());
-    EXPECT_EQ(consequencia, QString("Entrega %1 / O item lançado sai do pedido. / motivo").arg(e));
+    EXPECT_EQ(consequencia, QString::fromUtf8("Entrega %1 / O item lançado sai do pedido. Não há o que devolver: o "
+                                              "dinheiro informado (R$ 8,00) não foi recebido. / motivo")
+                                .arg(e));
+    EXPECT_FALSE(m_dialogos.log.last().startsWith(QString::fromUtf8("informar|Cancelar pedido|Pedido nº")))
+        << "nothing to give back";
     EXPECT_EQ(status(e), "Cancelada");
     EXPECT_EQ(valor("select motivocancelamento from entrega where codentrega = :e", {{"e", e}}).toString(), "(CHEFE) cliente desistiu");
     EXPECT_EQ(estoque(m_batata), 10);
     EXPECT_EQ(inteiro("select count(*) from pagamentoparcial where codentrega = :e and not cancelado", {{"e", e}}), 0);
     EXPECT_FALSE(m_impressos.contains(QString("cancelamento %1").arg(e))) << "a new order's kitchen never saw it";
+}
+
+// A counter order paid at the counter, being changed, cancelled from the
+// entry: the queue's rule holds (a supervisor and a reason, though the house
+// asks neither) and the money to give back is said before the entry closes.
+TEST_F(LancamentoV2, CancelarPedidoPagoNaAlteracaoPedeSupervisorEDizODevolver) {
+    const int e = abrir("BALCAO");
+    m_regras->ResolverBusca(QString("2*%1").arg(m_batata));
+    m_regras->LancarItem({}, TCampoEntregaV2::ceQuantidade);
+    conn().executar("update formapagamento set permitetroco = true where codformapagamento = :f", {{"f", m_dinheiro}});
+    conn().executar("insert into pagamentoparcial (codentrega, codformapagamento, valorpago, troco, descformapgto, "
+                    "cancelado) values (:e, :f, 10, 2, 'Dinheiro', false)",
+                    {{"e", e}, {"f", m_dinheiro}});
+    QString consequencia;
+    QString resposta = QStringLiteral(" ");
+    mesa::AbridorMotivoCancelamentoV2 = [&](const QString&, const QString&, const QString&, const QString& c, bool pedir,
+                                             bool obrigatorio, QString& motivo, const QString&, bool, const QString&) {
+        consequencia = c + (pedir && obrigatorio ? " / motivo obrigatório" : "");
+        motivo = resposta;
+        return true;
+    };
+    m_dialogos.respostas = {true};
+    EXPECT_FALSE(m_regras->Cancelar());
+    EXPECT_TRUE(m_dialogos.log.contains(QString("autorizar|%1").arg(int(mesa::TCTipoUsuario::TCCancelamentoEntrega))));
+    EXPECT_EQ(consequencia, QString::fromUtf8("O item lançado sai do pedido. Já foram recebidos R$ 8,00 (Dinheiro R$ "
+                                              "8,00): o pagamento é estornado e o valor volta ao cliente. / motivo "
+                                              "obrigatório"));
+    EXPECT_EQ(m_dialogos.log.last(), "informar|Cancelar pedido|Informe o motivo do cancelamento.||Entendi|aguarde=0");
+    EXPECT_EQ(status(e), "Aberta");
+    resposta = QStringLiteral("errou o pedido");
+    m_dialogos.respostas = {true};
+    EXPECT_TRUE(m_regras->Cancelar());
+    EXPECT_EQ(status(e), "Cancelada");
+    EXPECT_EQ(m_dialogos.log.last(),
+              QString::fromUtf8("informar|Cancelar pedido|Pedido nº %1 cancelado.|Devolva R$ 8,00 ao cliente.|Entendi|"
+                                "aguarde=0")
+                  .arg(e));
 }
 
 TEST_F(LancamentoV2, FecharGravaAObservacaoPagaEImprimeAsGuias) {

@@ -607,9 +607,24 @@ TEST_F(TelasEntregaClassica, HistoricoDoClienteEItens) {
     EXPECT_TRUE(f.Grade->hasFocus());
     EXPECT_EQ(f.Regras().QEntregas.RecordCount(), 3);
     EXPECT_TRUE(linhaTemCor(f.Grade, 1, QColor(Qt::red)));
+    // The columns in their own order, not the query's (which reads the name first).
+    const auto titulos = [&] {
+        QStringList t;
+        auto* h = f.Grade->horizontalHeader();
+        for (int v = 0; v < h->count(); ++v) {
+            const int l = h->logicalIndex(v);
+            if (!f.Grade->isColumnHidden(l))
+                t << f.Grade->model()->headerData(l, Qt::Horizontal).toString();
+        }
+        return t;
+    };
+    const QStringList esperado{"Entrega", "Nome", "sequencia", "Data/Hora Pedido", "codcliente", "Total Produtos",
+                               "Taxa Entrega", "Total Pedido", "Observações", "Status", "formapagamento", "pgto"};
+    EXPECT_EQ(titulos(), esperado);
     f.rgFiltro->button(2)->click();
     EXPECT_EQ(f.Regras().QEntregas.RecordCount(), 1);
     EXPECT_EQ(f.Regras().CodAtual(), b);
+    EXPECT_EQ(titulos(), esperado) << "a reload keeps the order";
     // Twelve columns, each as wide as its texts, are wider than the window:
     // the grid scrolls sideways to the last ones, none is cut in its own column.
     mesalto::teste::RegrasDoRetrato rolando;

@@ -3,6 +3,7 @@
 #include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
 #include "controles/cards/toolbar.h"
+#include "controles/grid/coluna.h"
 #include "controles/grid/grid.h"
 #include "entrega/bairro_regras.h"
 #include "entrega_telas/bairro_sugestao_v2_telas.h"
@@ -42,6 +43,20 @@ TEST_F(SugestaoBairroTela, MarcaECadastraComUmaTaxa) {
     EXPECT_FALSE(f.BotaoConfirmar()->isEnabled());
     ASSERT_TRUE(f.Sugestoes().Locate("nome", "Vila Rica"));
     EXPECT_EQ(f.Sugestoes().FieldByName("grafias").AsString(), "escrito como: Vila Rica · vila rica");
+    // The name in bold under the accent header; the search clears with its own button.
+    EXPECT_EQ(f.Grade()->EstiloCabecalho(), controles::ecAcento);
+    for (int c = 0; c < f.Grade()->ColumnCount(); ++c) {
+        if (f.Grade()->Coluna(c)->FieldName() == QLatin1String("nome")) {
+            EXPECT_TRUE(f.Grade()->Coluna(c)->Negrito());
+        }
+    }
+    QTest::keyClicks(f.Busca()->EditNativo(), "vila");
+    EXPECT_EQ(f.Sugestoes().RecordCount(), 1);
+    ASSERT_TRUE(f.Busca()->MostrarLimpar());
+    QTest::mouseClick(f.Busca(), Qt::LeftButton, {}, f.Busca()->RetanguloLimpar().center());
+    EXPECT_TRUE(f.Busca()->Text().isEmpty());
+    EXPECT_EQ(f.Sugestoes().RecordCount(), 4);
+    ASSERT_TRUE(f.Sugestoes().Locate("nome", "Vila Rica"));
     f.Grade()->setFocus();
     QTest::keyClick(f.Grade(), Qt::Key_Space);
     ASSERT_TRUE(f.Sugestoes().Locate("nome", "LAGOA")) << "ties go by text";

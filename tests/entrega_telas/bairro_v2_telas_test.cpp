@@ -5,6 +5,7 @@
 #include "controles/cards/toolbar.h"
 #include "controles/foundation/cor.h"
 #include "controles/foundation/paleta.h"
+#include "controles/grid/coluna.h"
 #include "controles/grid/grid.h"
 #include "entrega_telas/bairro_v2_telas.h"
 #include "mesa_telas/registro_comandos_v2.h"
@@ -12,7 +13,9 @@
 #include "retrato.h"
 #include "suporte/banco_teste.h"
 
+#include <QHelpEvent>
 #include <QLabel>
+#include <QToolTip>
 #include <QTest>
 
 using namespace mesalto;
@@ -64,6 +67,68 @@ TEST_F(BairroV2Tela, ListaMostraGrafiasSugestoesEBusca) {
     EXPECT_EQ(f.Bairros().RecordCount(), 4);
     QTest::keyClick(&f, Qt::Key_Escape);
     EXPECT_EQ(f.result(), QDialog::Rejected);
+}
+
+// Each row's pencil and bin, with their hints, act on that row; the name is
+// bold under the accent header; the search clears with its own button.
+TEST_F(BairroV2Tela, AcoesDaLinhaComDicasEBuscaComLimpar) {
+    povoar();
+    TFListaBairroRestV2 f(conn());
+    QList<int> editados;
+    f.AbrirEditor = [&](int cod) {
+        editados << cod;
+        return 0;
+    };
+    QString pergunta;
+    f.Confirmar = [&](const QString&, const QString& p, const QString&) {
+        pergunta = p;
+        return false;
+    };
+    f.show();
+    QApplication::processEvents();
+    auto* g = f.Grade();
+    EXPECT_EQ(g->EstiloCabecalho(), controles::ecAcento);
+    int colAcoes = -1, colNome = -1;
+    for (int c = 0; c < g->ColumnCount(); ++c) {
+        if (g->Coluna(c)->Tipo() == controles::tcAcoes)
+            colAcoes = c;
+        if (g->Coluna(c)->FieldName() == QLatin1String("nome"))
+            colNome = c;
+    }
+    ASSERT_GE(colAcoes, 0);
+    ASSERT_GE(colNome, 0);
+    EXPECT_TRUE(g->Coluna(colNome)->Negrito());
+    auto botoes = [&](int linha) {
+        QRect cel = g->RetanguloCelula(colAcoes, linha);
+        cel.setHeight(g->AlturaLinhaEfetiva());
+        return g->RetangulosDasAcoes(colAcoes, linha, cel);
+    };
+    auto dica = [&](const QPoint& pv) {
+        QHelpEvent h(QEvent::ToolTip, pv, g->viewport()->mapToGlobal(pv));
+        QApplication::sendEvent(g->viewport(), &h);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    ASSERT_EQ(botoes(1).size(), 2);
+    EXPECT_EQ(dica(botoes(1)[0].center()), QStringLiteral("Alterar o bairro (Enter)"));
+    EXPECT_EQ(dica(botoes(1)[1].center()), QStringLiteral("Excluir o bairro (Del)"));
+    QToolTip::hideText();
+    entrega_telas::teste::Retratar(&f, "lista_bairros_acoes");
+
+    // Rows by name: Alto, Centro, Jardim América, Vila Rica.
+    const int jardim = contar(QStringLiteral("select codbairro from bairro where nome = 'Jardim América'"));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, botoes(2)[0].center());
+    EXPECT_EQ(editados, QList<int>{jardim});
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, botoes(0)[1].center());
+    EXPECT_EQ(pergunta, QStringLiteral("Excluir o bairro Alto?"));
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from bairro")), 4);
+
+    ASSERT_TRUE(f.Busca()->MostrarLimpar());
+    QTest::keyClicks(f.Busca()->EditNativo(), "vila");
+    EXPECT_EQ(f.Bairros().RecordCount(), 1);
+    QTest::mouseClick(f.Busca(), Qt::LeftButton, {}, f.Busca()->RetanguloLimpar().center());
+    QApplication::processEvents();
+    EXPECT_TRUE(f.Busca()->Text().isEmpty());
+    EXPECT_EQ(f.Bairros().RecordCount(), 4);
 }
 
 TEST_F(BairroV2Tela, ListaVaziaDesabilitaAcoes) {

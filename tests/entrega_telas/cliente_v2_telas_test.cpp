@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QTest>
+#include <memory>
 
 using namespace mesalto;
 using namespace mesalto::entrega_telas;
@@ -34,6 +35,9 @@ protected:
         cliente("Carlos Dias", "4002-8922", "", "Rua Sete", "Vila Rica");
         conn().executar(QStringLiteral("insert into entrega (codcliente, datahorasolicitacao, tipo) values "
                                        "(%1, '2026-03-05 10:00', 'ENTREGA'), (%1, '2026-04-07 10:00', 'ENTREGA')")
+                            .arg(m_bia));
+        conn().executar(QStringLiteral("insert into produtoentrega (codentrega, codproduto, quantidade, "
+                                       "sequenciaacrescimo) select codentrega, 1, 1, 0 from entrega where codcliente = %1")
                             .arg(m_bia));
         conn().executar(QStringLiteral("insert into bairro (nome, taxa) values ('Jardim América', 7), ('Centro', 5), "
                                        "('Jardim Residencial Parque das Américas do Sul', 9)"));
@@ -119,7 +123,10 @@ TEST_F(ClienteV2Tela, EnterSemResultadoAbreOCadastroPreenchido) {
     } casos[] = {
         {" 5199 ", "5199", "", 0},
         {"Zeca Pagodinho", "", "Zeca Pagodinho", 0},
-        {"51-99", "", "51-99", 42},
+        // a telephone typed with its punctuation goes in as the telephone's digits
+        {"51-99", "5199", "", 42},
+        {"(51) 3322-1100", "5133221100", "", 0},
+        {"51 99-a", "", "51 99-a", 0},
     };
     for (const auto& k : casos) {
         TFSelecionarClienteRestV2 f(conn(), QString::fromUtf8(k.busca));
@@ -142,6 +149,37 @@ TEST_F(ClienteV2Tela, EnterSemResultadoAbreOCadastroPreenchido) {
         EXPECT_EQ(f.result(), k.volta ? QDialog::Accepted : QDialog::Rejected);
         EXPECT_EQ(f.CodCliente(), k.volta);
     }
+}
+
+// A telephone typed with punctuation finds whoever holds it, however it is
+// stored; one nobody holds opens "Cadastrar cliente" with its digits in the
+// telephone and the name empty (never a second customer named "3322-11").
+TEST_F(ClienteV2Tela, TelefoneComPontuacaoAchaOClienteOuCadastraComOsDigitos) {
+    for (const char* busca : {"3344-55", "(11) 3344-5566", "11 3344 5566"}) {
+        TFSelecionarClienteRestV2 f(conn(), QString());
+        f.show();
+        QApplication::processEvents();
+        digitar(f, busca);
+        ASSERT_EQ(f.Clientes().RecordCount(), 1) << busca;
+        EXPECT_EQ(f.Clientes().FieldByName(QStringLiteral("codcliente")).AsInteger(), m_ana) << busca;
+    }
+    TFSelecionarClienteRestV2 f(conn(), QString());
+    std::unique_ptr<TFCadastrarClienteRestV2> cadastro;
+    f.AbrirCadastro = [&](const QString& fone, const QString& nome, int cod) {
+        cadastro = std::make_unique<TFCadastrarClienteRestV2>(conn(), fone, nome, cod);
+        cadastro->show();
+        QApplication::processEvents();
+        return 0;
+    };
+    f.show();
+    QApplication::processEvents();
+    digitar(f, "3322-11");
+    EXPECT_EQ(f.Clientes().RecordCount(), 0);
+    QTest::keyClick(f.Busca()->EditNativo(), Qt::Key_Return);
+    ASSERT_TRUE(cadastro);
+    EXPECT_EQ(cadastro->Titulo()->Titulo(), QStringLiteral("Cadastrar cliente"));
+    EXPECT_EQ(cadastro->Campo(QStringLiteral("Telefone"))->Text(), QStringLiteral("332211"));
+    EXPECT_EQ(cadastro->Campo(QStringLiteral("Nome do cliente"))->Text(), QString());
 }
 
 TEST_F(ClienteV2Tela, AlterarEDesistir) {

@@ -7,6 +7,7 @@
 #include "controles/cards/toolbar.h"
 #include "entrega/adapter_pedidos_falso.h"
 #include "entrega/v2_fixture.h"
+#include "controles/foundation/glifo_botao.h"
 #include "entrega_telas/detalhe_pedido_v2.h"
 #include "entrega_telas/pendencias_vinculo_v2.h"
 #include "integracao/adapters.h"
@@ -181,6 +182,11 @@ TEST(PendenciasVinculo, TitulosSeparadoresEMensagem) {
     EXPECT_EQ(r->Linha(1)->Tipo(), controles::lrPendente);
     EXPECT_EQ(r->Linha(3)->Tipo(), controles::lrSeparador);
     EXPECT_EQ(r->Linha(4)->Texto(), "1 forma(s) de pagamento sem vinculo");
+    // The footer's two buttons with their icons: magnifier and X.
+    EXPECT_EQ(d.BotaoConfirmar()->Texto(), "Abrir o detalhe para corrigir agora");
+    EXPECT_EQ(d.BotaoConfirmar()->Glifo()->Icone(), controles::icLupa);
+    EXPECT_EQ(d.BotaoCancelar()->Texto(), "Fechar");
+    EXPECT_EQ(d.BotaoCancelar()->Glifo()->Icone(), controles::icX);
     entrega_telas::teste::Retratar(&d, "pendencias_vinculo");
     QTest::keyClick(&d, Qt::Key_Escape);
     EXPECT_EQ(d.result(), QDialog::Rejected) << "Esc does not open the detail";

@@ -245,6 +245,41 @@ TEST_F(LancamentoTela, TeclasLancamDigitadoEscSemItensDescarta) {
     EXPECT_EQ(status(e), "Cancelada");
 }
 
+// F3 with a product chosen in the entry fields but not inserted: the order
+// stays open and says so, and the next digits start a new search instead of
+// running into the product's name.
+TEST_F(LancamentoTela, F3ComProdutoDigitadoNaoInseridoAvisaENaoFecha) {
+    const int e = m_dm->CriarEntrega(m_cliente, "ENTREGA", false);
+    TFLancamentoEntregaRestV2 f(*m_dm, e);
+    f.show();
+    QApplication::processEvents();
+    for (bool comLinha : {false, true}) {
+        SCOPED_TRACE(comLinha);
+        if (comLinha) {
+            QTest::keyClicks(f.Busca()->EditNativo(), QString::number(m_batata));
+            QTest::keyClick(f.Busca()->EditNativo(), Qt::Key_Return);
+            QTest::keyClick(f.Quantidade()->EditNativo(), Qt::Key_Return);
+            QTest::keyClick(f.Observacao()->EditNativo(), Qt::Key_Return);
+            ASSERT_EQ(itens(e), 1);
+        }
+        QTest::keyClicks(f.Busca()->EditNativo(), QString("2*%1").arg(m_batata));
+        QTest::keyClick(f.Busca()->EditNativo(), Qt::Key_Return);
+        ASSERT_EQ(f.Regras().CodProduto(), m_batata);
+        ASSERT_TRUE(f.Quantidade()->EditNativo()->hasFocus());
+        const QString nome = f.Busca()->Text();
+        QTest::keyClick(f.Quantidade()->EditNativo(), Qt::Key_F3);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(status(e), "Aberta");
+        EXPECT_EQ(itens(e), comLinha ? 1 : 0);
+        EXPECT_EQ(f.UltimoAvisoDado(), "O produto digitado não foi inserido: Enter insere, ou apague a busca antes de fechar.");
+        EXPECT_TRUE(f.Busca()->EditNativo()->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), "7");
+        EXPECT_EQ(f.Busca()->Text(), "7") << "the digit replaced " << nome.toStdString();
+        QTest::keyClick(f.Busca()->EditNativo(), Qt::Key_Backspace);
+        EXPECT_EQ(f.Regras().CodProduto(), 0);
+    }
+}
+
 // The order's note stops at its column and its counter says so; by touch
 // the keyboard counts to the same limit.
 TEST_F(LancamentoTela, ObservacaoDaEntregaParaNoTamanhoDaColuna) {

@@ -35,6 +35,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 
@@ -139,12 +140,17 @@ protected:
     }
     // The courier picker, when it opens, answered by keys: the name, and
     // Enter picks the only courier of that name.
-    void responderEntregador(const QString& nome) {
+    // The courier picker is answered once it shows, however long the drop
+    // takes to open it on a busy machine (up to 20 s).
+    void responderEntregador(const QString& nome, int tentativas = 400) {
         perguntasEntregador = 0;
-        QTimer::singleShot(50, [this, nome] {
+        QTimer::singleShot(50, &m_vivo, [this, nome, tentativas] {
             auto* d = qobject_cast<entrega_classica_telas::TFEntregadorRestV2*>(QApplication::activeModalWidget());
-            if (!d)
+            if (!d) {
+                if (tentativas > 1)
+                    responderEntregador(nome, tentativas - 1);
                 return;
+            }
             ++perguntasEntregador;
             QWidget* busca = QApplication::focusWidget();
             QTest::keyClicks(busca, nome);
@@ -152,6 +158,7 @@ protected:
         });
     }
     int carlos = 0, perguntasEntregador = 0;
+    QObject m_vivo; // the answers still waiting die with the test
 
     std::unique_ptr<TFQuadroDeliveryRestV2> abrir() {
         auto q = std::make_unique<TFQuadroDeliveryRestV2>(ObterDMDeliveryRestV2(conn()));
@@ -217,6 +224,9 @@ protected:
 ::mesalto::teste::RegrasDoRetrato RegrasDoQuadro(QWidget* janela) {
     ::mesalto::teste::RegrasDoRetrato r;
     r.rolam << janela->findChild<controles::TKanbanC*>(QStringLiteral("kbPedidos"));
+    // The order's texts scroll in their panel.
+    if (auto* corpo = janela->findChild<QScrollArea*>(QStringLiteral("rlPedCorpo")))
+        r.rolam << corpo->viewport();
     return r;
 }
 
@@ -408,7 +418,8 @@ TEST_F(QuadroDeliveryTela, PainelDoPedidoEntregaBalcaoEAceite) {
 // courier is told to collect it and how much change to take for the note
 // the customer hands. The order keeps its cash in its payment fields until
 // the print server's pass turns them into its payment row and prints its
-// guide (to a real CUPS queue); Pix paid before is not collected again.
+// guide (to a real CUPS queue); Pix paid before is not collected again, nor
+// a counter order's cash, received at the counter.
 TEST_F(QuadroDeliveryTela, EntregadorCobraODinheiroLancadoNoPedido) {
     ASSERT_TRUE(mesalto::teste::exigirCups());
     mesalto::teste::PastaTemporaria pasta;
@@ -458,10 +469,12 @@ TEST_F(QuadroDeliveryTela, EntregadorCobraODinheiroLancadoNoPedido) {
     EXPECT_EQ(q->Rotulo("lblPedReceber")->text(), "R$ 17,00");
     EXPECT_EQ(troco(), "troco para R$ 50,00: levar R$ 33,00");
 
+    // the counter order's cash was handed over the counter and its change
+    // given there: nothing to collect, no change to take
     clicar(*q, cqPreparo, E(balcao));
-    EXPECT_EQ(q->Rotulo("lblRotReceber")->text(), "A receber");
-    EXPECT_EQ(q->Rotulo("lblPedReceber")->text(), "R$ 14,00");
-    EXPECT_EQ(troco(), "troco para R$ 20,00: levar R$ 6,00");
+    EXPECT_EQ(q->Rotulo("lblRotReceber")->text(), "Nada a receber");
+    EXPECT_EQ(q->Rotulo("lblPedReceber")->text(), "-");
+    EXPECT_FALSE(q->Rotulo("lblPedTroco")->isVisible());
 
     clicar(*q, cqPreparo, E(casaAtrasada));
     EXPECT_EQ(q->Rotulo("lblRotReceber")->text(), "Nada a receber");
@@ -779,6 +792,7 @@ TEST_F(QuadroDeliveryTela, CincoColunasCabemAoLadoDoPainelEm1024) {
     EXPECT_FALSE(k->PodeRolar()) << "no sideways bar: " << k->Alcance() << " px out of sight";
     const QRect janela = w.rect();
     ::mesalto::teste::RegrasDoRetrato regras;
+    regras.rolam << q->RolagemDoPedido()->viewport(); // the order's texts scroll in the panel
     for (int c = cqNovos; c <= cqFinalizados; ++c) {
         auto* col = q->Coluna(TColunaQuadroV2(c));
         auto* l = q->Lista(TColunaQuadroV2(c));
@@ -804,6 +818,61 @@ TEST_F(QuadroDeliveryTela, CincoColunasCabemAoLadoDoPainelEm1024) {
     }
     EXPECT_TRUE(q->Lista(cqPreparo)->PodeRolar()) << "six orders in preparation scroll their column";
     entrega_telas::teste::Retratar(&w, "quadro_v2_delivery_1024_com_painel", regras);
+}
+
+// On the terminal with the order panel: an address of three lines reads whole
+// above "ORIGEM", and a column with a scroll bar keeps each card's type badge
+// clear of the elapsed time.
+TEST_F(QuadroDeliveryTela, EnderecoLongoEBadgeDoTipoInteirosEm1024) {
+    conn().executar("update cliente set logradouro = 'Avenida Engenheiro Luís Carlos Berrini, Bloco B apartamento 1204 "
+                    "(portaria dos fundos)', numero = '1748' where codcliente = :c",
+                    {{"c", bruno}});
+    for (int i = 0; i < 4; ++i)
+        entrega(i % 2 ? "BALCAO" : "ENTREGA", "EM_PREPARO", agora.addSecs(-(14 + i) * 60), bruno);
+    InstalarQuadroDeliveryV2(conn());
+    mesa::TDMRestauranteV2 dm(conn());
+    mesa_telas::TFPrincipalRestV2 w(dm);
+    auto* q = paginaDelivery(w);
+    ASSERT_NE(q, nullptr);
+    ::mesalto::teste::VigiaDaTela vigia(&w);
+    clicar(*q, cqProntos, E(pronta));
+    vigia.Conferir("pedido com endereço longo no painel");
+    EXPECT_EQ(vigia.Defeitos(), QStringList());
+    auto* endereco = q->Rotulo("lblPedEndereco");
+    auto* origem = q->Rotulo("lblRotOrigem");
+    ASSERT_TRUE(endereco->text().startsWith("Avenida Engenheiro"));
+    QApplication::processEvents();
+    const QRect rOrigem(origem->mapTo(&w, QPoint(0, 0)), origem->size());
+    int linhas = 0;
+    for (const auto& t : ::mesalto::teste::TextosPintados(&w)) {
+        if (t.autor == endereco && !t.texto.trimmed().isEmpty()) {
+            ++linhas;
+            EXPECT_LE(t.caixa.bottom(), rOrigem.top() + 1) << t.texto.toStdString() << " runs under ORIGEM";
+            EXPECT_TRUE(QRectF(endereco->mapTo(&w, QPoint(0, 0)), endereco->size()).contains(t.caixa.adjusted(0, 1, 0, -1)))
+                << t.texto.toStdString() << " cut by its label";
+        }
+    }
+    EXPECT_GE(linhas, 3) << "the address breaks onto three lines";
+
+    // The preparation column scrolls: every card's type badge ends left of its age.
+    auto* l = q->Lista(cqPreparo);
+    ASSERT_TRUE(l->PodeRolar());
+    auto* m = l->Modelo();
+    m->resize(l->RetanguloDe(0).size());
+    m->Relayout();
+    for (int i = 0; i < l->Quantidade(); ++i) {
+        m->resize(l->RetanguloDe(i).size());
+        m->Relayout();
+        auto* tipo = m->findChild<QWidget*>("bdgPreTipo");
+        auto* tempo = m->findChild<QWidget*>("tmpPre");
+        ASSERT_TRUE(tipo && tempo);
+        EXPECT_FALSE(tipo->geometry().intersects(tempo->geometry()))
+            << i << ": " << tipo->geometry().right() << " / " << tempo->geometry().left();
+    }
+    ::mesalto::teste::RegrasDoRetrato regras = RegrasDoQuadro(&w);
+    for (int c = cqNovos; c <= cqFinalizados; ++c)
+        regras.rolam << q->Lista(TColunaQuadroV2(c));
+    entrega_telas::teste::Retratar(&w, "quadro_v2_delivery_1024_endereco_longo", regras);
 }
 
 // On the board the window's shortcuts see F2 and F3 first: they must still

@@ -347,13 +347,36 @@ TEST(DecisaoNaJanela, ListaELancamento) {
 TEST_F(DialogosClassicos, CodigoAlternativoPrecoEQuantidadeDoItem) {
     const QVector<mesa::TProdutoAlternativo> produtos{{12, QStringLiteral("REFRIGERANTE LATA 350 ML"), 6.5},
                                                       {13, QStringLiteral("REFRIGERANTE GARRAFA 600 ML ZERO"), 8.0}};
-    TFSelecionaCodAlternativo s(QStringLiteral("789100"), produtos);
-    s.show();
-    EXPECT_EQ(s.Lista()->count(), 2);
-    EXPECT_EQ(s.Escolhido(), 12);
-    s.Lista()->setCurrentRow(1);
-    EXPECT_EQ(s.Escolhido(), 13);
-    Retratar(&s, QStringLiteral("classica_codigo_alternativo"));
+    {
+        TFSelecionaCodAlternativo s(QStringLiteral("789100"), produtos);
+        s.show();
+        QApplication::processEvents();
+        EXPECT_EQ(s.windowTitle(), QStringLiteral("Selecionar Produto"));
+        ASSERT_EQ(s.Dados().RecordCount(), 2);
+        QStringList pintados;
+        for (const auto& t : ::mesalto::teste::TextosPintados(&s))
+            pintados << t.texto;
+        for (const QString& t : {QStringLiteral("Descrição"), QStringLiteral("Preço"), QStringLiteral("6,50"),
+                                 QStringLiteral("8,00"), QStringLiteral("REFRIGERANTE GARRAFA 600 ML ZERO"),
+                                 QStringLiteral("Enter : Selecionar            Esc : Cancelar")})
+            EXPECT_TRUE(pintados.contains(t)) << t.toStdString() << " in " << pintados.join('|').toStdString();
+        Retratar(&s, QStringLiteral("classica_codigo_alternativo"));
+        // Enter takes the current row.
+        QTest::keyClick(s.Lista(), Qt::Key_Down);
+        QTest::keyClick(s.Lista(), Qt::Key_Return);
+        EXPECT_EQ(s.result(), QDialog::Accepted);
+        EXPECT_EQ(s.Escolhido(), 13);
+    }
+    {
+        // Esc gives up, also after a row was looked at.
+        TFSelecionaCodAlternativo s(QStringLiteral("789100"), produtos);
+        s.show();
+        QApplication::processEvents();
+        QTest::keyClick(s.Lista(), Qt::Key_Down);
+        QTest::keyClick(s.Lista(), Qt::Key_Escape);
+        EXPECT_EQ(s.result(), QDialog::Rejected);
+        EXPECT_EQ(s.Escolhido(), 0);
+    }
 
     domain::TProdutoPedido item;
     item.Codprodutopedido = 3;

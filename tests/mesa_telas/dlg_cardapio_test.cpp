@@ -14,6 +14,7 @@
 #include "mesa_telas/toque_campo.h"
 #include "shell/dialogos.h"
 #include "retrato.h"
+#include "suporte/dica_teste.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -232,6 +233,13 @@ TEST_F(DlgCardapioTela, TocarDuasVezesSomaOBadgeEFecharPergunta) {
     QTest::keyClicks(f.Busca()->Campo(), QStringLiteral("oc"));
     EXPECT_EQ(f.GrupoAtual()->text(), QStringLiteral("·  busca"));
     teste::Retratar(&f, QStringLiteral("cardapio"));
+    {
+        // Each product card's add button names what it does.
+        auto* l = f.Produtos();
+        const QRect card = l->TelaDe(l->RetanguloDe(0));
+        EXPECT_EQ(::mesalto::teste::DicaEm(l, f.BotaoLancarProduto(card).center()), QStringLiteral("Lançar este produto"));
+        EXPECT_EQ(::mesalto::teste::DicaEm(l, card.topLeft() + QPoint(4, 4)), QString());
+    }
     f.reject();
     EXPECT_EQ(perguntas, (QStringList{"Há 2 itens no lançamento que ainda não foram gravados."}));
     EXPECT_TRUE(f.isVisible());
@@ -274,6 +282,42 @@ TEST_F(DlgCardapioTela, PorTeclasBuscaEnterNoProdutoELancar) {
     f.Busca()->setText({});
     QTest::keyClick(f.Busca()->Campo(), Qt::Key_Return);
     EXPECT_EQ(f.Lancados(), 2);
+    EXPECT_FALSE(f.isVisible());
+    mesa::EsconderAguarde();
+}
+
+// By keys after a weighed product: Enter on the same search launches the cart
+// (the weight is asked once); a changed search touches its product again.
+TEST_F(DlgCardapioTela, EnterNaMesmaBuscaDepoisDoPesadoLancaOCarrinho) {
+    mesa::teste_v2::DialogosFalsos dialogos;
+    dialogos.pesoDigitado = 0.45;
+    TFCardapioRestV2 f(conn());
+    f.Preparar(3, 30, QStringLiteral("3"));
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    QTest::keyClicks(f.Busca()->Campo(), QStringLiteral("franc"));
+    ASSERT_GT(f.Produtos()->Quantidade(), 0);
+    ASSERT_EQ(f.Produto(0)->Descricao, QStringLiteral("Pão Francês"));
+    dialogos.respostas = {true};
+    QTest::keyClick(f.Busca()->Campo(), Qt::Key_Return);
+    ASSERT_EQ(f.Carrinho().Itens().size(), 1);
+    EXPECT_DOUBLE_EQ(f.Carrinho().Itens()[0].Quantidade, 0.45);
+    // Another search touches its own product; typing it back is a new search too.
+    QTest::keyClicks(f.Busca()->Campo(), QStringLiteral("coca"));
+    QTest::keyClick(f.Busca()->Campo(), Qt::Key_Return);
+    ASSERT_EQ(f.Carrinho().Itens().size(), 2);
+    f.Busca()->Campo()->selectAll();
+    QTest::keyClicks(f.Busca()->Campo(), QStringLiteral("franc"));
+    dialogos.respostas = {true};
+    QTest::keyClick(f.Busca()->Campo(), Qt::Key_Return);
+    ASSERT_EQ(f.Carrinho().Itens().size(), 3);
+    const int pesos = int(dialogos.log.filter(QStringLiteral("digitar peso|")).size());
+    EXPECT_EQ(pesos, 2);
+    // Enter again on that unchanged search: the cart goes to the table.
+    QTest::keyClick(f.Busca()->Campo(), Qt::Key_Return);
+    EXPECT_EQ(dialogos.log.filter(QStringLiteral("digitar peso|")).size(), pesos) << "no second weight";
+    EXPECT_EQ(f.Lancados(), 3);
     EXPECT_FALSE(f.isVisible());
     mesa::EsconderAguarde();
 }
@@ -398,6 +442,73 @@ TEST_F(DlgCardapioTela, MontadoLevaAMesaNoRotuloDoWizard) {
     EXPECT_TRUE(f.Carrinho().Itens().isEmpty());
     f.ConfirmarSaida = [](const QString&) { return true; };
     f.reject();
+}
+
+// A half-and-half pizza on the cart: both flavours and the border as whole
+// chips on its card, none cut by the card or the list's row.
+TEST_F(DlgCardapioTela, PizzaMeioAMeioMostraSaboresEBordaInteirosNoCarrinho) {
+    conn().executar(QStringLiteral(
+        "insert into produto (codproduto, descricao, unidademedida, preco, codgrupo, exibirtablet, inativo) values "
+        "(200, 'PIZZA GRANDE', 'UN', 0, 1, true, false), (201, 'CALABRESA ACEBOLADA COM CATUPIRY', 'UN', 52, 1, false, false), "
+        "(202, 'QUATRO QUEIJOS ESPECIAL DA CASA', 'UN', 58, 1, false, false), "
+        "(203, 'BORDA RECHEADA DE CHEDDAR', 'UN', 9, 1, false, false)"));
+    struct Wizard : mesa::IWizardMontadoMesa {
+        bool Exige(bool, bool) override { return true; }
+        mesa::TWizardMontadoResultado Configurar(const mesa::TParametrosMontadoMesa&,
+                                                 domain::venda::TItemEstruturadoConfig& c) override {
+            c.CodProdutoPrincipal = 200;
+            c.Quantidade = 1;
+            c.PrincipalSoTamanho = true;
+            c.SaboresAdicionais = {201, 202};
+            c.Acrescimos = {{203, QStringLiteral("BORDA RECHEADA DE CHEDDAR"), 1, 9, 9}};
+            return mesa::TWizardMontadoResultado::wrConfigurado;
+        }
+    } wizard;
+    mesa::DefinirWizardMontadoMesa(&wizard);
+    TFCardapioRestV2 f(conn());
+    f.Preparar(3, 30, QStringLiteral("3"));
+    f.ConfirmarSaida = [](const QString&) { return true; };
+    f.resize(1024, 768);
+    f.show();
+    QApplication::processEvents();
+    int pizza = -1;
+    for (int i = 0; i < f.Produtos()->Quantidade(); ++i)
+        if (f.Produto(i)->CodProduto == 200)
+            pizza = i;
+    ASSERT_GE(pizza, 0);
+    f.Produto(pizza)->Fachada = true;
+    f.TocarProduto(pizza);
+    mesa::DefinirWizardMontadoMesa(nullptr);
+    ASSERT_EQ(f.Carrinho().Itens().size(), 1);
+    QApplication::processEvents();
+    const auto chips = f.ListaCarrinho()->findChildren<controles::TChipsCardC*>();
+    ASSERT_EQ(chips.size(), 1);
+    QStringList textos;
+    for (int i = 0; i < chips[0]->Chips().Count(); ++i)
+        textos << chips[0]->Chips().Items(i)->Texto();
+    EXPECT_GE(textos.size(), 3) << textos.join('|').toStdString();
+    EXPECT_EQ(chips[0]->Escondidos(), 0) << "every chip shows";
+    EXPECT_TRUE(textos.filter(QStringLiteral("BORDA")).size() == 1) << textos.join('|').toStdString();
+    // Every chip painted whole: the snapshot check finds nothing cut, and each
+    // chip text stands inside the list's visible row.
+    const QStringList defeitos = ::mesalto::teste::DefeitosDoRetrato(&f);
+    EXPECT_TRUE(defeitos.isEmpty()) << defeitos.join('\n').toStdString();
+    auto* linha = f.ListaCarrinho()->item(0);
+    const QRect visivel = f.ListaCarrinho()->visualItemRect(linha);
+    // A long flavour wraps inside its chip: its lines, read in order, give it whole.
+    QStringList pintados;
+    for (const auto& t : ::mesalto::teste::TextosPintados(&f)) {
+        if (t.autor != chips[0] || t.texto.trimmed().isEmpty())
+            continue;
+        pintados << t.texto.trimmed();
+        const QRect caixa = t.caixa.toAlignedRect();
+        const QRect naLista(f.ListaCarrinho()->viewport()->mapFrom(&f, caixa.topLeft()), caixa.size());
+        EXPECT_TRUE(visivel.contains(naLista)) << t.texto.toStdString();
+    }
+    const QString lido = pintados.join(QLatin1Char(' '));
+    for (const QString& t : textos)
+        EXPECT_TRUE(lido.contains(t)) << "not whole: " << t.toStdString() << " in " << lido.toStdString();
+    teste::Retratar(&f, QStringLiteral("cardapio_pizza_meio_a_meio"));
 }
 
 // The product and group cards show their photos from the database, the

@@ -87,7 +87,8 @@ TEST_F(DlgMotivoTela, CancelarMesaPedeMotivoObrigatorioEDevolveAparado) {
     EXPECT_EQ(f.CartaoMesa()->Status()->text(), QStringLiteral("ABERTA"));
     EXPECT_EQ(f.CartaoMesa()->Valor()->text(), QStringLiteral("R$ 50,00"));
     EXPECT_EQ(f.Titulo()->TextoPill(), QStringLiteral("Mesa 3"));
-    EXPECT_TRUE(f.Lead()->text().contains(QStringLiteral("R$ 50,00")));
+    EXPECT_TRUE(f.Lead()->text().contains(QStringLiteral("R$") + QChar(0xA0) + QStringLiteral("50,00")))
+        << "a sum never wraps apart";
     EXPECT_EQ(f.Fim()->text(), QStringLiteral("será cancelado."));
     EXPECT_TRUE(f.Memo()->Obrigatorio());
     EXPECT_FALSE(f.Teclado()->isVisible());
@@ -150,6 +151,31 @@ TEST_F(DlgMotivoTela, ConfirmacaoSimplesComAlvoETecladoNaTela) {
     f.Confirmar();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.Regras().Motivo(true, f.Memo()->Text()), QString());
+}
+
+// A consequence of several lines (the money of a delivery cancelled on the
+// road, with a reason asked and without) stands whole: every wrapped line of
+// it fits the panel, and the panel fits above the buttons.
+TEST_F(DlgMotivoTela, ConsequenciaLongaApareceInteira) {
+    const QString texto = QString::fromUtf8(
+        "O pedido sai da fila e o que foi baixado volta para o estoque. Já foram recebidos R$ 10,00 (Pix R$ 10,00): "
+        "o pagamento é estornado e o valor volta ao cliente; o dinheiro informado (R$ 50,00) não foi recebido. O "
+        "pedido está em rota com Carlos Entregador.");
+    for (const bool motivo : {false, true}) {
+        TFMotivoCancelamentoRestV2 f(&conn(), false);
+        f.Preparar(QStringLiteral("Cancelar pedido"), QStringLiteral("Pedido"), QStringLiteral("Entrega 2"), texto,
+                   motivo, motivo, QStringLiteral("Cancelar pedido"), true, {});
+        f.show();
+        QApplication::processEvents();
+        QLabel* lead = f.Lead();
+        EXPECT_GE(lead->height(), lead->heightForWidth(lead->width())) << "reason asked: " << motivo;
+        EXPECT_GE(lead->heightForWidth(lead->width()), 4 * lead->fontMetrics().lineSpacing()) << "several lines";
+        const QRect painel(f.PainelConsequencia()->mapTo(&f, QPoint()), f.PainelConsequencia()->size());
+        const QRect botao(f.BotaoConfirmar()->mapTo(&f, QPoint()), f.BotaoConfirmar()->size());
+        EXPECT_LE(painel.bottom(), botao.top()) << "reason asked: " << motivo;
+        if (!motivo)
+            teste::Retratar(&f, QStringLiteral("motivo_consequencia_longa"));
+    }
 }
 
 } // namespace

@@ -175,6 +175,19 @@ TEST_F(DlgVendedorTela, SenhaEmBrancoMantemAGuardadaEInativoPerdeOAplicativo) {
     EXPECT_EQ(l.Grade()->item(l.Grade()->rowCount() - 1, 6)->text(), QStringLiteral("Inativo"));
     EXPECT_EQ(l.Grade()->item(l.Grade()->rowCount() - 1, 1)->text(), QStringLiteral("ANA"));
     teste::Retratar(&l, QStringLiteral("lista_vendedores"));
+    // Each row's pencil, with its hint, edits that row.
+    {
+        QTableWidgetItem* lapis = l.Grade()->item(0, 7);
+        ASSERT_NE(lapis, nullptr);
+        EXPECT_FALSE(lapis->icon().isNull());
+        EXPECT_EQ(lapis->toolTip(), QStringLiteral("Alterar o vendedor (Enter)"));
+        const int ultima = l.Grade()->rowCount() - 1;
+        const QRect r = l.Grade()->visualItemRect(l.Grade()->item(ultima, 7));
+        QTest::mouseClick(l.Grade()->viewport(), Qt::LeftButton, {}, r.center());
+        EXPECT_EQ(aberto, 1) << "the inactive ANA of the last row";
+        EXPECT_EQ(l.UltimoAviso(), QStringLiteral("Vendedor gravado."));
+        aberto = -1;
+    }
     QTest::keyClicks(l.Busca()->Campo(), QStringLiteral("ana"));
     EXPECT_EQ(l.Grade()->rowCount(), 1);
     QTest::keyClick(l.Busca()->Campo(), Qt::Key_Escape);

@@ -31,6 +31,7 @@
 #include "shell/dialogos.h"
 #include "shell/dm1.h"
 #include "shell/login/login.h"
+#include "shell/log.h"
 #include "shell/login/login_form.h"
 #include "shell/programa.h"
 #include "suporte/banco_teste.h"
@@ -38,6 +39,7 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -228,6 +230,58 @@ TEST_F(PontaAPontaV2, LoginAbreMesaLancaEnviaEComandorImprime) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(v2.log.last().startsWith(QStringLiteral("confirmar|Encerrar o sistema|Há mesas abertas no salão.")))
         << v2.log.join('\n').toStdString();
+}
+
+// Opening the board after the login puts up "Abrindo a comanda…" while it is
+// prepared and drawn, and times the stretch in the performance log.
+TEST_F(PontaAPontaV2, AberturaDaComandaMostraAguardeEMedeOsPassos) {
+    {
+        QFile ini(pasta.arquivo(QStringLiteral("arquivo.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        ini.write("\n[parametros]\nlogdesempenho=1\n");
+    }
+    shell::reiniciarLogDesempenho();
+    struct Religar {
+        ~Religar() { shell::reiniciarLogDesempenho(); }
+    } religar;
+    shell::TFLogin login(conn(), pasta.arquivo(QStringLiteral("arquivo.ini")));
+    login.show();
+    login.Edit1()->setText(QStringLiteral("ana"));
+    login.Edit2()->setText(QStringLiteral("1234"));
+    ASSERT_TRUE(login.Confirmar()) << mensagens.Textos().join('\n').toStdString();
+    ASSERT_TRUE(TelaPrincipalV2());
+    const QStringList esperado{QStringLiteral("aguarde|Abrindo a comanda…|preparando o mapa das mesas"),
+                               QStringLiteral("aguarde|Abrindo a comanda…|desenhando o mapa das mesas"),
+                               QStringLiteral("esconder")};
+    QStringList aguarde;
+    for (const QString& l : v2.log)
+        if (l.startsWith(QStringLiteral("aguarde|")) || l == QStringLiteral("esconder"))
+            aguarde << l;
+    EXPECT_EQ(aguarde.mid(0, 3), esperado) << v2.log.join('\n').toStdString();
+    EXPECT_FALSE(v2.visivel);
+
+    QFile log(pasta.arquivo(QStringLiteral("LOG/desempenho.txt")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'));
+    const int inicio = int(std::find_if(linhas.begin(), linhas.end(),
+                                        [](const QString& l) {
+                                            return l.contains(QStringLiteral("  Login -> comanda V2  ---- TOTAL "));
+                                        }) -
+                           linhas.begin());
+    ASSERT_LT(inicio, linhas.size()) << linhas.join('\n').toStdString();
+    QStringList passos;
+    for (int i = inicio + 1; i < linhas.size() && !linhas[i].isEmpty(); ++i)
+        passos << linhas[i].section(QStringLiteral(" ms  "), 1);
+    // In this order (the board's own readings may mark steps between them).
+    const QStringList marcas{QStringLiteral("DataModule da comanda"),
+                             QStringLiteral("criou a tela da comanda (streaming do DFM)"),
+                             QStringLiteral("criou as janelas dos controles (tela invisivel)"),
+                             QStringLiteral("mostrou e pintou a comanda")};
+    QStringList achadas;
+    for (const QString& p : passos)
+        if (marcas.contains(p))
+            achadas << p;
+    EXPECT_EQ(achadas, marcas) << linhas.join('\n').toStdString();
 }
 
 // After the login the board's keys and both menus reach the dialogs the

@@ -35,6 +35,7 @@
 #include "shell/log.h"
 #include "shell/programa.h"
 #include "suporte/banco_teste.h"
+#include "suporte/dica_teste.h"
 #include "suporte/log_desempenho_teste.h"
 #include "suporte/proxy_banco.h"
 
@@ -273,6 +274,17 @@ TEST_F(QuadroV2, EscolhaDoAtendenteSegueAMarcaEABusca) {
     EXPECT_FALSE(f.BotaoConfirmar()->isEnabled());
     f.BotaoConfirmar()->Click();
     EXPECT_NE(f.result(), QDialog::Accepted);
+    // A search that finds nobody says so, and how to see everyone again.
+    f.Busca()->setText(QStringLiteral("zzz"));
+    f.Recarregar();
+    ASSERT_EQ(f.Lista()->Quantidade(), 0);
+    QStringList pintados;
+    for (const auto& t : ::mesalto::teste::TextosPintados(&f))
+        pintados << t.texto;
+    EXPECT_TRUE(pintados.contains(QStringLiteral("Nenhum atendente encontrado"))) << pintados.join('|').toStdString();
+    EXPECT_TRUE(pintados.contains(QStringLiteral("Limpe a busca para ver todos"))) << pintados.join('|').toStdString();
+    EXPECT_FALSE(pintados.contains(QStringLiteral("Nenhum item")));
+    teste::Retratar(&f, QStringLiteral("selecionar_atendente_v2_vazio"));
 }
 
 // The launch's picker starts on the attendant in charge, ticked: one Enter
@@ -616,6 +628,23 @@ TEST_F(QuadroComAcoes, BarraDeAcoesFichaECartoes) {
     w->Mapa()->OpcoesDoItem(QPoint());
     EXPECT_FALSE(menus.contains(QStringLiteral("preco")));
     teste::Retratar(w.get(), QStringLiteral("quadro_v2"));
+}
+
+// The ellipsis painted on an open table's card names its menu; a free table has none.
+TEST_F(QuadroComAcoes, ReticenciasDaMesaAbertaTemDica) {
+    auto* l = w->Mapa()->ListaMesas();
+    auto dica = [&](const char* chave) {
+        const int i = l->IndiceDeChave(QString::fromLatin1(chave));
+        EXPECT_GE(i, 0) << chave;
+        l->GarantirVisivel(i);
+        QApplication::processEvents();
+        return ::mesalto::teste::DicaEm(l, l->TelaDe(RetanguloOpcoesMesa(l->RetanguloDe(i))).center());
+    };
+    EXPECT_EQ(dica("3"), QStringLiteral("Opções da mesa"));
+    EXPECT_EQ(dica("1"), QString());
+    // Elsewhere on the open card: no hint.
+    const int i = l->IndiceDeChave(QStringLiteral("3"));
+    EXPECT_EQ(::mesalto::teste::DicaEm(l, l->TelaDe(l->RetanguloDe(i)).bottomLeft() + QPoint(8, -8)), QString());
 }
 
 // A 1024 x 768 terminal and a full HD one: the whole board inside the window,
@@ -1341,6 +1370,106 @@ TEST_F(QuadroComAcoes, TravamentoDoServidorMantemOUltimoQuadroEOPrimeiroOlharDep
     teste::Retratar(&quadro, QStringLiteral("quadro_v2_depois_do_travamento"));
 }
 
+// A search that matches no table, typed while the server hangs: the board
+// stays the last good one marked stale, its figures as they were; when the
+// server answers again the first look reads the board again and every figure
+// is the database's, the empty map naming the search ("Nenhuma mesa com …"),
+// never "Todas 0", "R$ 0,00" nor "Nenhuma mesa cadastrada". The same search
+// on a board that never failed counts the whole hall too.
+TEST_F(QuadroComAcoes, BuscaSemMesaDuranteOTravamentoNaoZeraAsFiguras) {
+    mesalto::teste::ProxyBanco rele(banco().parametros());
+    bd::Conexao viaRele(rele.parametros());
+    auto ctrl2 = mesa::CriarControllerMesa(viaRele);
+    mesa::TDMComumRestV2 comum2(viaRele);
+    mesa::TDMRestauranteV2 dm2(viaRele, &comum2);
+    mesa::teste_mesa::DialogosMesaFalsos dialogos2(log, *ctrl2);
+    mesa::TFuncoesMesaV2 funcoes2(*ctrl2, dialogos2);
+    TFPrincipalRestV2 quadro(dm2);
+    quadro.LigarAcoes(*ctrl2, funcoes2, dialogos2, comum2);
+    quadro.resize(1280, 800);
+    quadro.show();
+    QApplication::processEvents();
+    auto* mapa = quadro.Mapa();
+    mapa->LerQuadroEmSegundoPlano();
+    auto& paginas = static_cast<mesa::IPaginasPrincipalV2&>(quadro);
+    const auto ler = [&](bool forcado) {
+        paginas.RecarregarMapa(forcado);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !mapa->Leitor()->Lendo(); }, 20000));
+    };
+    const auto figuras = [&] {
+        QStringList f;
+        for (auto filtro : {mesa::TFiltroMesasV2::fmTodas, mesa::TFiltroMesasV2::fmOcupadas,
+                            mesa::TFiltroMesasV2::fmConta, mesa::TFiltroMesasV2::fmLivres})
+            f << mapa->BotaoFiltro(filtro)->text();
+        return f << mapa->PainelMesas()->InfoValor();
+    };
+    const auto doBanco = [&] {
+        const auto r = conn().executar(QStringLiteral(
+            "select count(*), count(*) filter (where m.status = 'ABERTA'), "
+            "count(*) filter (where m.status = 'ABERTA' and coalesce(m.fecharmesa, false)), "
+            "count(*) filter (where coalesce(m.status, '') <> 'ABERTA'), "
+            "coalesce(sum(coalesce(p.valortotalnf, 0)) filter (where m.status = 'ABERTA'), 0) "
+            "from mesa m left join pedido p on p.codpedido = m.codpedido"));
+        return QStringList{QStringLiteral("Todas  %1").arg(r.valor(0, 0).toInt()),
+                           QStringLiteral("Ocupadas  %1").arg(r.valor(0, 1).toInt()),
+                           QStringLiteral("Conta  %1").arg(r.valor(0, 2).toInt()),
+                           QStringLiteral("Livres  %1").arg(r.valor(0, 3).toInt()),
+                           FormatarMoeda(r.valor(0, 4).toDouble())};
+    };
+    const QString vazio = QStringLiteral("Nenhuma mesa com \"zzq\"");
+    ler(true);
+    ASSERT_FALSE(mapa->SemDados());
+    const QStringList antes = figuras();
+    ASSERT_EQ(antes, doBanco());
+    ASSERT_NE(antes[1], QStringLiteral("Ocupadas  0"));
+
+    // On a board that never failed: the map empties, the figures stay the hall's.
+    QTest::keyClicks(mapa->BuscaMesa(), QStringLiteral("zzq"));
+    QApplication::processEvents();
+    EXPECT_EQ(mapa->ListaMesas()->Quantidade(), 0);
+    EXPECT_EQ(mapa->ListaMesas()->TextoVazio(), vazio);
+    EXPECT_EQ(figuras(), antes);
+    conn().executar(QStringLiteral("update mesa set nome = nome || ' ' where codmesa = (select min(codmesa) from mesa)"));
+    ler(false);
+    EXPECT_EQ(figuras(), doBanco()) << figuras().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(mapa->ListaMesas()->TextoVazio(), vazio);
+    mapa->BuscaMesa()->clear();
+    QApplication::processEvents();
+    ler(true);
+
+    rele.travar();
+    ler(false);
+    ASSERT_TRUE(mapa->Desatualizado());
+    QTest::keyClicks(mapa->BuscaMesa(), QStringLiteral("zzq"));
+    QApplication::processEvents();
+    EXPECT_EQ(mapa->ListaMesas()->Quantidade(), 0);
+    EXPECT_EQ(mapa->ListaMesas()->TextoVazio(), vazio);
+    // another terminal frees an open table meanwhile
+    conn().executar(QStringLiteral("update mesa set status = 'LIVRE', codpedido = null where codmesa = "
+                                   "(select min(codmesa) from mesa where status = 'ABERTA')"));
+    ler(false);
+    EXPECT_TRUE(mapa->Desatualizado());
+    EXPECT_TRUE(mapa->RotuloDesatualizado()->isVisible());
+    EXPECT_EQ(figuras(), antes) << figuras().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(mapa->ListaMesas()->TextoVazio(), vazio);
+    teste::Retratar(&quadro, QStringLiteral("quadro_v2_travado_busca_sem_mesa"));
+
+    rele.soltar();
+    ler(false);
+    EXPECT_FALSE(mapa->SemDados());
+    EXPECT_FALSE(mapa->RotuloDesatualizado()->isVisible());
+    EXPECT_EQ(figuras(), doBanco()) << figuras().join(QLatin1Char('|')).toStdString();
+    EXPECT_NE(figuras(), antes);
+    EXPECT_EQ(mapa->ListaMesas()->Quantidade(), 0);
+    EXPECT_EQ(mapa->ListaMesas()->TextoVazio(), vazio);
+    EXPECT_EQ(mapa->BuscaMesa()->text(), QStringLiteral("zzq"));
+    // the search cleared: every table again
+    mapa->BuscaMesa()->clear();
+    QApplication::processEvents();
+    EXPECT_EQ(mapa->ListaMesas()->Quantidade(),
+              conn().executar(QStringLiteral("select count(*) from mesa")).unicoValor().toInt());
+}
+
 // What the worker read is applied as it is: a change another terminal made
 // (a table renamed, a line of the table on screen) shows after a periodic
 // look with no statement on the screen's own connection; a look with nothing
@@ -1599,6 +1728,18 @@ TEST_F(QuadroComAcoes, AbrirMesaETransferirItemNoLogDeDesempenho) {
     }
 }
 
+// The board shows table 3; another terminal cancels its order. F7's send,
+// as the program wires it, releases nothing of the order and says why
+// instead of "Produção pendente enviada.".
+TEST_F(QuadroComAcoes, ProducaoPendenteDePedidoQueNaoEstaMaisAberto) {
+    escolherMesa(3);
+    conn().executar(QStringLiteral("update pedido set fechado = true, cancelado = true where codpedido = 30"));
+    w->Mapa()->ImprimirProducaoPendente();
+    EXPECT_EQ(w->UltimoAviso(), QStringLiteral("O pedido desta mesa não está mais aberto: nada foi para a produção."));
+    EXPECT_EQ(texto(QStringLiteral("select coalesce(impressao, 'NULL') from produtopedido where sequencia = 106")),
+              QStringLiteral("NULL"));
+}
+
 } // namespace
 } // namespace mesalto::mesa_telas
 
@@ -1653,3 +1794,4 @@ TEST(CardMesaV2, AlturaPeloNomeDoGarcom) {
     EXPECT_GE(AlturaCardMesa(f, 150, longo, QStringLiteral("ABERTA"), QStringLiteral("R$ 50,00")),
               AlturaCardMesa(f, 176, longo, QStringLiteral("ABERTA"), QStringLiteral("R$ 50,00")));
 }
+

@@ -323,8 +323,13 @@ TEST_F(WizardTela, TecladoNaTelaNoPassoDaObservacao) {
     f.show();
     QApplication::processEvents();
     tecla(f, Qt::Key_1);
-    while (tipo(f) != tpObservacao)
+    // Enter walks the steps, a flavour chosen where Enter asks for one.
+    for (int i = 0; i < 20 && tipo(f) != tpObservacao; ++i) {
+        if (tipo(f) == tpSabores && f.Sessao().Escolhas().Sabores.isEmpty())
+            tecla(f, Qt::Key_1);
         tecla(f, Qt::Key_Return);
+    }
+    ASSERT_EQ(tipo(f), tpObservacao);
     ASSERT_TRUE(f.Teclado()->isVisible());
     EXPECT_EQ(f.Memo()->toPlainText(), QStringLiteral("bem passado"));
     f.Memo()->moveCursor(QTextCursor::End);
@@ -400,6 +405,52 @@ TEST_F(WizardTela, EnterNoUltimoPassoComGrupoObrigatorioNuncaVisitado) {
     EXPECT_EQ(dialogos.Mensagens[0].Tipo, shell::TTipoAlerta::TAPressioneESC);
     EXPECT_TRUE(f.isVisible());
     EXPECT_FALSE(f.Sessao().Confirmou());
+}
+
+// The medium pizza by keys: Enter on the flavours with none chosen says what
+// is missing and stays; reached another way, the greyed "Lançar" says it too.
+TEST_F(WizardTela, EnterNosSaboresSemEscolhaDizOQueFaltaELancarTambem) {
+    TFWizardMontadoVendaV2 f(nullptr, 1.0);
+    abrir(f);
+    tecla(f, Qt::Key_2); // size M
+    tecla(f, Qt::Key_Return);
+    ASSERT_EQ(tipo(f), tpSabores);
+    const int sabores = f.Sessao().IdxPasso();
+    ASSERT_TRUE(f.Sessao().Escolhas().Sabores.isEmpty());
+    const QString falta = f.Sessao().DicaLancar();
+    ASSERT_FALSE(falta.isEmpty());
+    tecla(f, Qt::Key_Return);
+    EXPECT_EQ(f.Sessao().IdxPasso(), sabores) << "Enter stays on the flavours";
+    EXPECT_EQ(f.TextoAviso(), falta + QLatin1Char('.'));
+    // The rail still moves on (only the size gates moving): the last step's
+    // greyed button has its reason written beside it.
+    const int ultimo = f.Sessao().Passos().size() - 1;
+    QWidget* rail = cartaoDoRail(f, ultimo);
+    ASSERT_NE(rail, nullptr);
+    QTest::mouseClick(rail, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(f.Sessao().IdxPasso(), ultimo);
+    ASSERT_TRUE(f.LancarVisivel());
+    ASSERT_NE(f.FaltaLancar(), nullptr);
+    EXPECT_TRUE(f.FaltaLancar()->isVisible());
+    QStringList pintados;
+    for (const auto& t : mesalto::teste::TextosPintados(&f))
+        if (t.autor == f.FaltaLancar())
+            pintados << t.texto;
+    EXPECT_EQ(pintados.join(QLatin1Char(' ')), f.Sessao().DicaLancar() + QLatin1Char('.'));
+    Retratar(&f, QStringLiteral("wizard_lancar_sem_sabor"));
+    // Once a flavour is in, the reason goes.
+    QTest::mouseClick(cartaoDoRail(f, sabores), Qt::LeftButton);
+    QApplication::processEvents();
+    tecla(f, Qt::Key_1);
+    ASSERT_EQ(f.Sessao().Escolhas().Sabores.size(), 1);
+    QTest::mouseClick(cartaoDoRail(f, ultimo), Qt::LeftButton);
+    QApplication::processEvents();
+    if (f.Sessao().DicaLancar().isEmpty()) {
+        EXPECT_FALSE(f.FaltaLancar()->isVisible());
+    } else {
+        EXPECT_EQ(f.FaltaLancar()->text(), f.Sessao().DicaLancar() + QLatin1Char('.'));
+    }
 }
 
 TEST_F(WizardTela, EscPerguntaSoQuandoAlgoFoiEscolhido) {

@@ -13,7 +13,11 @@
 //   - each due "CANCELAR" exactly once, and none for a dish never printed;
 //   - each finished counter and delivery order on one order guide, each of
 //     its lines on one production paper of its station, every line printed;
-//     an order never finished prints nothing;
+//     an order never finished prints nothing; one whose entry was left open
+//     and closed later from the board prints the same way; one cancelled
+//     after it was finished prints each paper at most once and leaves no
+//     line waiting;
+//   - a dish held when its order ended, sent after the end, on no paper;
 //   - the money of every order to the cent (its total is its lines');
 //   - no operation over 10 s.
 // The figures (operations, papers, violations, duration) are printed.
@@ -25,7 +29,9 @@
 #include "entrega/itens_entrega.h"
 #include "impressao/impressao_segundo_plano.h"
 #include "mesa/controller_mesa.h"
+#include "mesa/producao_v2.h"
 #include "plataforma/bd/erro.h"
+#include "plataforma/nucleo/frase_operador.h"
 #include "suporte/banco_teste.h"
 #include "suporte/cups_teste.h"
 
@@ -43,6 +49,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <unistd.h>
 
@@ -222,6 +229,36 @@ private:
         } else if (sorte < 85) {
             operar(m_livro, QStringLiteral("cancelar mesa"),
                    [&] { return m_ctrl->CancelarMesa(m.mesa, QStringLiteral("foram embora"), false); });
+        } else if (sorte >= 96) {
+            // a dish launched and held, the order ended (cancelled or paid),
+            // then the launch's send for it, from a screen that showed it
+            operar(m_livro, QStringLiteral("enviar depois do fim"), [&] {
+                mesa::ListaItens l;
+                auto it = std::make_unique<domain::TProdutoPedido>();
+                it->Codproduto = Produtos[m_sorte.bounded(4)];
+                it->Quantidade = 1;
+                it->Valorunitario = 14;
+                it->Totalproduto = 14;
+                it->Valortotal = 14;
+                it->Situacao = QStringLiteral("Válido");
+                it->Codvendedor = 3;
+                it->Observacoes = ficha(m_livro, 'H');
+                l.push_back(std::move(it));
+                if (!m_ctrl->LancarItensMesa(m.mesa, m.pedido, l, false, false, 0, {}, false))
+                    return false;
+                const bool encerrou = sorte % 2
+                                          ? m_ctrl->CancelarMesa(m.mesa, QStringLiteral("foram embora"), false)
+                                          : m_ctrl->Fechar(m.mesa, m.pedido)->Acao ==
+                                                QLatin1String("Lancamento Finalizado");
+                if (!encerrou)
+                    return false;
+                try {
+                    mesa::EnviarParaProducao(*m_ctrl, m.pedido);
+                    return false; // sent: the check finds its paper
+                } catch (const erros::ErroOperador&) {
+                    return true;
+                }
+            });
         } else {
             operar(m_livro, QStringLiteral("fechar mesa"), [&] {
                 return m_ctrl->Fechar(m.mesa, m.pedido)->Acao == QLatin1String("Lancamento Finalizado");
@@ -269,24 +306,46 @@ private:
         });
         if (cod <= 0)
             return;
+        // most are finished at the terminal; some are left open (the
+        // program died) and closed later from the board's "Finalizar"; some
+        // are cancelled from the queue once finished (their lines 'X')
+        const int destino = m_sorte.bounded(10);
+        const bool largado = destino == 0, cancelado = destino == 1;
         const int n = 1 + m_sorte.bounded(3);
         for (int i = 0; i < n; ++i)
             operar(m_livro, QStringLiteral("lançar no balcão"), [&] {
                 m_dm->CarregarEntrega(cod);
                 const Currency v = Currency::deInteiro(10 + m_sorte.bounded(30));
-                return entrega::LancarProdutoEntrega(*m_dm, Produtos[m_sorte.bounded(4)], ficha(m_livro, 'E'), v, v, 1,
-                                                     false) > 0;
+                return entrega::LancarProdutoEntrega(*m_dm, Produtos[m_sorte.bounded(4)],
+                                                     ficha(m_livro, cancelado ? 'X' : 'E'), v, v, 1, false) > 0;
             });
         // the operator finishes it, and again when the database was away
         bool fechou = false;
         for (int tentativa = 0; tentativa < 8 && !fechou; ++tentativa) {
-            operar(m_livro, QStringLiteral("fechar pedido de balcão/entrega"), [&] {
-                m_dm->CarregarEntrega(cod);
-                fechou = entrega::GravarEntrega(*m_dm, true);
-                return fechou;
-            });
+            operar(m_livro,
+                   largado ? QStringLiteral("finalizar no quadro pedido largado")
+                           : QStringLiteral("fechar pedido de balcão/entrega"),
+                   [&] {
+                       m_dm->CarregarEntrega(cod);
+                       fechou = largado ? entrega::FecharPedidoEntregaV2(*m_dm, cod, false)
+                                        : entrega::GravarEntrega(*m_dm, true);
+                       return fechou;
+                   });
             if (!fechou)
                 QThread::msleep(700);
+        }
+        if (cancelado && fechou) {
+            QThread::msleep(m_sorte.bounded(1500));
+            bool cancelou = false;
+            for (int tentativa = 0; tentativa < 8 && !cancelou; ++tentativa) {
+                operar(m_livro, QStringLiteral("cancelar da fila pedido finalizado"), [&] {
+                    m_dm->CarregarEntrega(cod);
+                    cancelou = entrega::CancelarEntregaAbertaV2(*m_dm, QStringLiteral("desistiu"), false);
+                    return cancelou;
+                });
+                if (!cancelou)
+                    QThread::msleep(700);
+            }
         }
     }
 
@@ -396,7 +455,7 @@ struct Contagem {
 };
 
 void contar(const QStringList& papeis, Contagem& c) {
-    static const QRegularExpression ficha(QStringLiteral("\\b([KE]\\d{5})( Transferido)?"));
+    static const QRegularExpression ficha(QStringLiteral("\\b([KEHX]\\d{5})( Transferido)?"));
     for (const QString& t : papeis) {
         const bool cancelar = t.contains(QLatin1String("CANCELAR"));
         for (auto it = ficha.globalMatch(t); it.hasNext();) {
@@ -637,9 +696,16 @@ TEST(Noite, TodoPapelUmaVezSejaOQueForQueANoiteFaca) {
         for (const auto& [k, n] : cnt->tickets)
             if (k.startsWith(u'K') && !porFicha.count(k))
                 viola(QStringLiteral("%1: papel de um prato que não existe").arg(k));
+    // A dish held when its order ended is on no paper (its copy moved to
+    // another table before, "Transferido", prints there).
+    for (const Contagem* cnt : {&naCozinha, &noBar})
+        for (const auto* m : {&cnt->tickets, &cnt->cancelar})
+            for (const auto& [k, n] : *m)
+                if (k.startsWith(u'H') && !k.endsWith(u'T'))
+                    viola(QStringLiteral("%1: prato retido de pedido encerrado saiu %2 vezes").arg(k).arg(n));
 
     // Counter and delivery orders: the guide once, each line once, all printed.
-    int pedidosBalcao = 0, naoFinalizados = 0;
+    int pedidosBalcao = 0, naoFinalizados = 0, canceladosBalcao = 0;
     {
         std::map<int, int> guias;
         static const QRegularExpression numero(QStringLiteral("N\\x{00BA} : (\\d+)"));
@@ -647,15 +713,36 @@ TEST(Noite, TodoPapelUmaVezSejaOQueForQueANoiteFaca) {
             if (const auto m = numero.match(t); m.hasMatch())
                 guias[m.captured(1).toInt()]++;
         const bd::Resultado r = c.executar(
-            "SELECT e.codentrega, pe.codproduto, coalesce(pe.impressao, 'NULL'), pe.observacoes"
+            "SELECT e.codentrega, pe.codproduto, coalesce(pe.impressao, 'NULL'), pe.observacoes,"
+            "       e.status = 'Cancelada'"
             "  FROM entrega e JOIN produtoentrega pe ON pe.codentrega = e.codentrega ORDER BY e.codentrega");
-        static const QRegularExpression ficha(QStringLiteral("E\\d{5}"));
+        static const QRegularExpression ficha(QStringLiteral("[EX]\\d{5}"));
         std::map<int, std::vector<std::tuple<int, QString, QString>>> porPedido;
-        for (int i = 0; i < r.linhas(); ++i)
+        std::set<int> canceladosDaFila;
+        for (int i = 0; i < r.linhas(); ++i) {
             porPedido[r.valor(i, 0).toInt()].push_back(
                 {r.valor(i, 1).toInt(), r.valor(i, 2).toString(), ficha.match(r.valor(i, 3).toString()).captured(0)});
+            if (r.valor(i, 4).toBool())
+                canceladosDaFila.insert(r.valor(i, 0).toInt());
+        }
         for (const auto& [cod, linhasP] : porPedido) {
             ++pedidosBalcao;
+            if (canceladosDaFila.count(cod)) {
+                // cancelled once finished: what was out prints once, nothing after
+                ++canceladosBalcao;
+                const int g = guias.count(cod) ? guias.at(cod) : 0;
+                if (g > 1)
+                    viola(QStringLiteral("pedido cancelado %1: guia %2 vezes").arg(cod).arg(g));
+                for (const auto& [prod, estado, k] : linhasP) {
+                    Contagem& minha = daCozinha(prod) ? naCozinha : noBar;
+                    const int t = minha.tickets.count(k) ? minha.tickets.at(k) : 0;
+                    if (t > 1)
+                        viola(QStringLiteral("pedido cancelado %1, %2: produção %3 vezes").arg(cod).arg(k).arg(t));
+                    if (estado == u"NULL")
+                        viola(QStringLiteral("pedido cancelado %1, %2: a linha ficou na fila").arg(cod).arg(k));
+                }
+                continue;
+            }
             bool retido = false;
             for (const auto& [prod, estado, k] : linhasP)
                 retido = retido || estado == u"R";
@@ -722,12 +809,14 @@ TEST(Noite, TodoPapelUmaVezSejaOQueForQueANoiteFaca) {
         for (const auto& [t, q] : livro.operacoes)
             resumo += QStringLiteral("  %1: %2 (%3 recusadas)\n").arg(t).arg(q).arg(livro.recusas[t]);
         resumo += QStringLiteral("pratos: %1, cancelados depois do ticket: %2 (CANCELAR impresso), cancelados antes "
-                                 "de qualquer papel: %3; pedidos de balcão/entrega: %4 (%5 não finalizados)\n")
+                                 "de qualquer papel: %3; pedidos de balcão/entrega: %4 (%5 não finalizados, %6 "
+                                 "cancelados depois de finalizados)\n")
                       .arg(pratos)
                       .arg(cancelamentos)
                       .arg(semPapel)
                       .arg(pedidosBalcao)
-                      .arg(naoFinalizados);
+                      .arg(naoFinalizados)
+                      .arg(canceladosBalcao);
         resumo += QStringLiteral("papéis: %1 (cozinha %2, bar %3, guias %4), avisos ao operador: %5\n")
                       .arg(papeis)
                       .arg(papCozinha.size())

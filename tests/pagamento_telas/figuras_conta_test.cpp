@@ -448,9 +448,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Pix 20 when it was ordered, the rest in cash for a 50,00 note
         EstadoEntrega{"pix_e_dinheiro_no_pedido", "50", "ENTREGA", {{Pix, "20"}, {Dinheiro, "50"}}, "50", "0",
                       "quitado", "A receber na entrega R$ 30,00", "troco para R$ 50,00: levar R$ 20,00"},
-        // a counter order paid with 20,00 cash: 4,00 of change
+        // a counter order paid with 20,00 cash: the 4,00 of change were
+        // given at the counter, where the cash was received
         EstadoEntrega{"balcao_pago_com_troco", "16", "BALCAO", {{Dinheiro, "20"}}, "16", "0", "quitado",
-                      "A receber R$ 16,00", "troco para R$ 20,00: levar R$ 4,00"},
+                      "Nada a receber -", ""},
         EstadoEntrega{"cartao_parcial", "50", "ENTREGA", {{Cartao, "20"}}, "20", "30", "falta R$ 30,00",
                       "A receber na entrega R$ 30,00", ""}),
     [](const ::testing::TestParamInfo<EstadoEntrega>& i) { return std::string(i.param.nome); });

@@ -211,6 +211,8 @@ TEST_F(FechamentoRestaurante, PdfParaOFechamentoDoCaixa) {
 
 // A closing with cancelled orders, on the till's route: each cancellation on
 // its line and "TOTAL CANCELAMENTO :" with their sum, on one line of the roll.
+// A delivery entry left before its first item sold nothing: its line keeps
+// its reason and cancels 0,00, though its neighbourhood's fee is stored.
 TEST_F(FechamentoRestaurante, CancelamentosSomadosNoPapelDoCaixa) {
     Executar(QStringLiteral(
         "insert into mesa (codmesa, nome) values (1, '12'), (2, '7');"
@@ -225,13 +227,17 @@ TEST_F(FechamentoRestaurante, CancelamentosSomadosNoPapelDoCaixa) {
         "insert into entrega (codentrega, tipo, status, datahorafechamento, totalprodutos, taxaentrega, "
         "acrescimoentrega, descontoentrega, taxatotalgeral, motivocancelamento) values "
         "(60, 'ENTREGA', 'Cancelada', '2026-03-07 19:00', 15.3, 2, 0, 0, 17.3, 'endereço não encontrado'), "
-        "(61, 'ENTREGA', 'Fechada', '2026-03-07 19:30', 30, 0, 0, 0, 30, null);"
+        "(61, 'ENTREGA', 'Fechada', '2026-03-07 19:30', 30, 0, 0, 0, 30, null), "
+        "(62, 'ENTREGA', 'Cancelada', '2026-03-08 19:00', 0, 10, 0, 0, 10, 'Lancamento sem itens');"
+        "insert into produtoentrega (codentrega, codproduto, quantidade, valortotal, cancelado, sequenciaacrescimo) "
+        "values (60, 1, 1, 15.3, false, 0), (61, 1, 1, 30, false, 0);"
         "insert into pagamentoparcial (codentrega, codformapagamento, valorpago, troco, cancelado) values "
         "(61, 1, 30, 0, false)"));
     // The cancellations of the month, summed apart from the report's statements.
     const double esperado = Valor(QStringLiteral(
-        "select (select sum(taxatotalgeral) from entrega where status = 'Cancelada' and datahorafechamento "
-        "between '2026-03-01' and '2026-03-31 23:59:59') + (select sum(valortotalgeral) from pedido where "
+        "select (select sum(taxatotalgeral) from entrega e where status = 'Cancelada' and datahorafechamento "
+        "between '2026-03-01' and '2026-03-31 23:59:59' and exists (select 1 from produtoentrega i "
+        "where i.codentrega = e.codentrega)) + (select sum(valortotalgeral) from pedido where "
         "cancelado and datahorafechamento between '2026-03-01' and '2026-03-31 23:59:59')"));
     ASSERT_NEAR(esperado, 42.5 + 8.35 + 17.3, 0.001);
     TDMRelatorioRest dm(conn());
@@ -261,6 +267,7 @@ TEST_F(FechamentoRestaurante, CancelamentosSomadosNoPapelDoCaixa) {
     EXPECT_TRUE(linhaCom(U("desistiu")).contains(U("7 42,50 cliente desistiu da mesa"))) << linhaCom(U("desistiu")).toStdString();
     EXPECT_TRUE(linhaCom(U("errada")).contains(U("12 8,35 lançado na mesa errada"))) << linhaCom(U("errada")).toStdString();
     EXPECT_TRUE(linhaCom(U("encontrado")).contains(U("60 17,30 endereço não encontrado"))) << linhaCom(U("encontrado")).toStdString();
+    EXPECT_TRUE(linhaCom(U("itens")).contains(U("62 0,00 Lancamento sem itens"))) << linhaCom(U("itens")).toStdString();
     EXPECT_EQ(linhaCom(U("período")), QString());
 }
 

@@ -215,6 +215,90 @@ TEST_F(ChaveDaInstalacao, SemORegistroOTerminalSemAChaveOuComOutraDizQualPrecisa
     EXPECT_EQ(tokenDaLoja(1), QStringLiteral("claro-do-importador"));
 }
 
+// The key's row gone and one value planted among the sealed ones, sealed
+// for its place with a workstation's own key: that workstation opens the
+// planted value but not the others, so its key is not the installation's. It
+// writes no row and is told which key it needs, whichever terminal starts
+// first; the real terminals go on reading every secret of the installation,
+// the planted one left as it is.
+TEST_F(ChaveDaInstalacao, SemORegistroUmValorPlantadoNaoFazDaChaveDeOutroTerminalADaInstalacao) {
+    teste::EstacaoComSegredos estacao(conn());
+    ASSERT_EQ(estacao.Resultado().Situacao, TSituacaoSegredos::Pronto);
+    const QString id = v("select identificador from segredo_chave");
+    const QByteArray intrusa = seguranca::GerarChaveCofre();
+    const QString intrusaLinha = QString::fromLatin1(intrusa.toBase64());
+    x("update integracaodeliveryloja set refresh_token = :t where codintegracaodeliveryloja = :c",
+      {{"t", seguranca::CifrarSegredo(intrusa, QStringLiteral("plantado"), QStringLiteral("refresh_token"),
+                                      QString::number(lojas_[1]))},
+       {"c", lojas_[1]}});
+    x("delete from segredo_chave");
+    for (const bool intrusaPrimeiro : {true, false}) {
+        SCOPED_TRACE(intrusaPrimeiro ? "a outra chave primeiro" : "a da instalação primeiro");
+        for (int vez = 0; vez < 2; ++vez) {
+            const bool intrusaAgora = (vez == 0) == intrusaPrimeiro;
+            if (intrusaAgora) {
+                EXPECT_EQ(estacao.ComALinha(intrusaLinha), TSituacaoSegredos::OutraChave);
+                EXPECT_EQ(estacao.Resultado().ChaveNecessaria, id);
+                EXPECT_FALSE(estacao.Resultado().RegistroRefeito);
+                EXPECT_TRUE(recusaNfce().contains(QStringLiteral("não é a desta instalação (identificador ") + id))
+                    << recusaNfce().toStdString();
+            } else {
+                EXPECT_EQ(estacao.ComChave(), TSituacaoSegredos::Pronto);
+                EXPECT_EQ(estacao.Resultado().ChaveNecessaria, id);
+                EXPECT_EQ(estacao.Resultado().NaoAbrem, 1);
+                EXPECT_EQ(domain::TController_ConfiguracaoNfce(conn()).Buscar().geraltoken, QStringLiteral("CSC-1234"));
+                EXPECT_EQ(tokenDaLoja(0), QStringLiteral("token-da-loja-A"));
+                // the planted value is none of the installation's
+                try {
+                    tokenDaLoja(1);
+                    ADD_FAILURE() << "the planted value opened";
+                } catch (const seguranca::ErroSegredo& e) {
+                    EXPECT_EQ(e.frase(), QStringLiteral("O segredo gravado no banco de dados (\"refresh_token\") está "
+                                                        "danificado e não pôde ser lido. Grave-o de novo."));
+                }
+            }
+            EXPECT_EQ(v("select count(*) from segredo_chave"), QStringLiteral("0"));
+        }
+    }
+    // The planted value taken away, the installation's key opens every
+    // sealed value: it writes the row again.
+    x("update integracaodeliveryloja set refresh_token = null where codintegracaodeliveryloja = :c", {{"c", lojas_[1]}});
+    ASSERT_EQ(estacao.ComChave(), TSituacaoSegredos::Pronto);
+    EXPECT_TRUE(estacao.Resultado().RegistroRefeito);
+    EXPECT_EQ(v("select identificador from segredo_chave"), id);
+    EXPECT_EQ(estacao.ComALinha(intrusaLinha), TSituacaoSegredos::OutraChave);
+}
+
+// A sealed value cut short (54 characters or fewer: no key's identifier is
+// whole) is a damaged secret, never a clear one: it reads "danificado", and
+// the next start leaves it as it is instead of sealing the fragment as the
+// secret.
+TEST_F(ChaveDaInstalacao, ValorSeladoCortadoLeDanificadoENaoViraSegredoClaro) {
+    teste::EstacaoComSegredos estacao(conn());
+    ASSERT_EQ(estacao.Resultado().Situacao, TSituacaoSegredos::Pronto);
+    const QString csc = v("select geraltoken from configuracaonfce");
+    const QString token = v("select access_token from integracaodeliveryloja where codintegracaodeliveryloja = :c",
+                            {{"c", lojas_[1]}});
+    ASSERT_GT(csc.size(), 54);
+    for (int tamanho : {54, 30, 8, 7}) {
+        SCOPED_TRACE(tamanho);
+        x("update configuracaonfce set geraltoken = :t", {{"t", csc.left(tamanho)}});
+        x("update integracaodeliveryloja set access_token = :t where codintegracaodeliveryloja = :c",
+          {{"t", token.left(tamanho)}, {"c", lojas_[1]}});
+        ASSERT_EQ(estacao.DeNovo(), TSituacaoSegredos::Pronto);
+        EXPECT_EQ(estacao.Resultado().Convertidos, 0);
+        EXPECT_EQ(estacao.Resultado().NaoAbrem, 2);
+        EXPECT_EQ(v("select geraltoken from configuracaonfce"), csc.left(tamanho));
+        EXPECT_EQ(v("select access_token from integracaodeliveryloja where codintegracaodeliveryloja = :c",
+                    {{"c", lojas_[1]}}),
+                  token.left(tamanho));
+        EXPECT_EQ(recusaNfce(), QStringLiteral("O segredo gravado no banco de dados (\"geraltoken\") está danificado e "
+                                               "não pôde ser lido. Grave-o de novo."));
+        EXPECT_THROW(tokenDaLoja(1), seguranca::ErroSegredo);
+        EXPECT_EQ(tokenDaLoja(0), QStringLiteral("token-da-loja-A"));
+    }
+}
+
 TEST_F(ChaveDaInstalacao, SeladoSeDecideAbrindoOValorPresoASuaLinhaESuaColuna) {
     teste::EstacaoComSegredos estacao(conn());
     ASSERT_EQ(estacao.Resultado().Situacao, TSituacaoSegredos::Pronto);
@@ -292,13 +376,37 @@ TEST_F(ChaveDaInstalacao, ValoresDoProgramaAnteriorAbremESaoSeladosDeNovoPresosA
                 {{"c", lojas_[0]}}),
               v("select access_token from integracaodeliveryloja where codintegracaodeliveryloja = :c",
                 {{"c", lojas_[1]}}));
-    // Before the next start an earlier-form value written by hand still opens.
+    EXPECT_EQ(v("select count(*) from segredo_forma_atual"), QStringLiteral("1"));
+
+    // Every value in the current form now: a value of the earlier form taken
+    // from an old copy and put into a row (a store's token, the CSC) opens
+    // nowhere, neither now nor at the next start, which leaves it as it is;
+    // the fact outlives the key's row.
+    x("update integracaodeliveryloja set access_token = :t where codintegracaodeliveryloja = :c",
+      {{"t", TokenAnterior}, {"c", lojas_[1]}});
     x("update configuracaonfce set geraltoken = :csc", {{"csc", CscAnterior}});
-    EXPECT_EQ(domain::TController_ConfiguracaoNfce(conn()).Buscar().geraltoken,
-              QStringLiteral("CSC-DO-PROGRAMA-ANTERIOR"));
-    ASSERT_EQ(estacao.ComALinha(ChaveAnterior), TSituacaoSegredos::Pronto);
-    EXPECT_EQ(estacao.Resultado().Migrados, 1);
-    EXPECT_EQ(estacao.Resultado().Convertidos, 0);
+    const QString danificado = QStringLiteral("está danificado");
+    EXPECT_TRUE(recusaNfce().contains(danificado)) << recusaNfce().toStdString();
+    EXPECT_THROW(tokenDaLoja(1), seguranca::ErroSegredo);
+    EXPECT_EQ(tokenDaLoja(0), QStringLiteral("token-da-loja-anterior"));
+    x("delete from segredo_chave");
+    for (int inicio = 0; inicio < 2; ++inicio) {
+        SCOPED_TRACE(inicio);
+        ASSERT_EQ(estacao.ComALinha(ChaveAnterior), TSituacaoSegredos::Pronto);
+        EXPECT_EQ(estacao.Resultado().Migrados, 0);
+        EXPECT_EQ(estacao.Resultado().Convertidos, 0);
+        EXPECT_EQ(estacao.Resultado().NaoAbrem, 2);
+        EXPECT_EQ(v("select access_token from integracaodeliveryloja where codintegracaodeliveryloja = :c",
+                    {{"c", lojas_[1]}}),
+                  TokenAnterior);
+        EXPECT_EQ(v("select geraltoken from configuracaonfce"), CscAnterior);
+        EXPECT_TRUE(recusaNfce().contains(danificado)) << recusaNfce().toStdString();
+        EXPECT_EQ(tokenDaLoja(0), QStringLiteral("token-da-loja-anterior"));
+    }
+    // Saved again by the operator, it is sealed for its row and reads.
+    integracao::TController_IntegracaoDeliveryLoja(conn()).AtualizarToken(lojas_[1], QStringLiteral("token-novo"),
+                                                                          QString(), {});
+    EXPECT_EQ(tokenDaLoja(1), QStringLiteral("token-novo"));
 }
 
 TEST_F(ChaveDaInstalacao, ArquivoIniComAChaveFicaSoDoDonoOuOOperadorLeQueNaoFicou) {

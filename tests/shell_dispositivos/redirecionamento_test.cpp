@@ -96,8 +96,15 @@ TEST_F(Redirecionamento, GravaComAsChecagensDoModulo) {
     ASSERT_EQ(f.Funcionario()->count(), 2);
     EXPECT_EQ(f.Funcionario()->itemText(1), U("ANA GARÇOM"));
     EXPECT_EQ(f.Origem()->count(), 3);
+    // The destination's empty choice reads "(Nenhuma)" and is refused.
+    EXPECT_EQ(f.Destino()->itemText(0), QStringLiteral("(Nenhuma)"));
+    EXPECT_EQ(f.Destino()->currentText(), QStringLiteral("(Nenhuma)"));
+    EXPECT_TRUE(f.Origem()->itemText(0).isEmpty());
     f.Funcionario()->setCurrentIndex(1);
     f.Origem()->setCurrentIndex(f.Origem()->findText(U("COZINHA")));
+    QTest::keyClick(&f, Qt::Key_F9);
+    EXPECT_EQ(avisos.value(0), U("Escolha a impressora de destino (Para)."));
+    avisos.clear();
     f.Destino()->setCurrentIndex(f.Destino()->findText(U("COZINHA")));
     mesalto::teste::RetratarVerificado(&f, QStringLiteral("shell_dispositivos"), QStringLiteral("redirecionamento"));
     QTest::keyClick(&f, Qt::Key_F9);

@@ -192,6 +192,18 @@ TEST_F(Comandos, LancarProducaoContaEConfiguracao) {
     EXPECT_EQ(janela.eventos, (QStringList{"recarrega", "mesa 7"}));
 }
 
+// The order was closed or cancelled on another terminal: the send refuses
+// with its sentence, the window says it and shows the table again.
+TEST_F(Comandos, EnvioRecusadoDizPorQueEMostraAMesaDeNovo) {
+    s.EnviarItensProducao = [](int) {
+        throw mesalto::erros::ErroOperador("O pedido desta mesa não está mais aberto: nada foi para a produção.");
+    };
+    janela.itensLista = 3;
+    EXPECT_NO_THROW(cmd.Executar(TComandoPrincipal::EnviarProducao));
+    EXPECT_EQ(fake.Textos(), QStringList{"O pedido desta mesa não está mais aberto: nada foi para a produção."});
+    EXPECT_EQ(janela.eventos, QStringList{"mesa 7"});
+}
+
 TEST_F(Comandos, RelatoriosComESemSenha) {
     cmd.CodUsuario = 4;
     cmd.Relatorio(TEntradaRelatorio::Fechamento);

@@ -75,6 +75,14 @@ TEST_F(FormConfiguracao, AbasColunasEGravacao) {
     auto* tipo = qobject_cast<QCheckBox*>(f.Controle("configuracao.tipomesa"));
     ASSERT_NE(tipo, nullptr);
     EXPECT_EQ(tipo->text(), "Tipo Mesa");
+    // The two main-window button settings read as the terminals have always shown them.
+    for (const auto& [coluna, legenda] : {std::pair{"configuracao2.rest_btn_balcao_no_principal", "Botão Balcão no Principal"},
+                                          std::pair{"configuracao2.rest_btn_pesquisa_nome_cliente_no_principal",
+                                                    "Localizar Mesa Por Nome Cliente"}}) {
+        auto* c = qobject_cast<QCheckBox*>(f.Controle(QString::fromUtf8(coluna)));
+        ASSERT_NE(c, nullptr) << coluna;
+        EXPECT_EQ(c->text(), QString::fromUtf8(legenda));
+    }
     EXPECT_TRUE(tipo->isChecked());
     auto* senha = qobject_cast<QLineEdit*>(f.Controle("configuracao2.restemailpass"));
     ASSERT_NE(senha, nullptr);

@@ -596,7 +596,8 @@ QRect TChipsCardC::Faixa() const
         else
             r.setRight(r.right() - (LarguraDoAdicionar() + FEspacamento));
     }
-    if (FMostrarTrilho && FExcedente == ecRolar) {
+    // Wrapping rows never scroll: no room kept for the rail.
+    if (FMostrarTrilho && FExcedente == ecRolar && !(FQuebrar && FOrientacao == coHorizontal)) {
         if (FOrientacao == coVertical)
             r.setRight(r.right() - 2 * Esc(3));
         else
@@ -611,20 +612,36 @@ QRect TChipsCardC::RetanguloFaixa()
     return Faixa();
 }
 
-void TChipsCardC::GarantirLayout()
+TEntradaLayoutChipsC TChipsCardC::EntradaDoLayout(const QRect& AFaixa, int AAlturaChip) const
 {
-    PrepararContexto();
-    if (FLayoutValido && FFatorLayout == FatorCorrente()) return;
-    if (!parentWidget()) return;
     TEntradaLayoutChipsC e;
-    e.Faixa = Faixa();
+    e.Faixa = AFaixa;
     e.Orientacao = FOrientacao;
     e.Alinhamento = FAlinhamento;
     e.Excedente = FExcedente;
     e.Quebrar = FQuebrar;
-    e.Altura = AlturaDoChip();
+    e.Altura = AAlturaChip;
     e.Espacamento = FEspacamento;
     for (const TChipDadoC& d : FResolvidos) e.Larguras.push_back(LarguraDoChip(d));
+    // Wrapping rows: a chip wider than the band takes the band's width and
+    // its text as many lines as it needs, never cut.
+    if (FQuebrar && FOrientacao == coHorizontal && AFaixa.width() > 0) {
+        bool algum = false;
+        QVector<int> alturas;
+        for (int i = 0; i < e.Larguras.size(); ++i) {
+            int hc = AAlturaChip;
+            if (e.Larguras[i] > AFaixa.width()) {
+                e.Larguras[i] = AFaixa.width();
+                const int texto = LarguraDoTextoNoChip(AFaixa.width());
+                const QRect b = QFontMetrics(font()).boundingRect(QRect(0, 0, std::max(texto, 1), 100000),
+                                                                  Qt::TextWordWrap, TextoFormatado(FResolvidos[i]));
+                hc = std::max(AAlturaChip, b.height() + Esc(8));
+                algum = true;
+            }
+            alturas.push_back(hc);
+        }
+        if (algum) e.Alturas = alturas;
+    }
     e.LarguraExcedente = [this](int n) { return LarguraDoExcedente(n); };
     e.LarguraMinima = FLarguraMinimaChip;
     e.MostraAdicionar = MostraAdicionar();
@@ -635,6 +652,23 @@ void TChipsCardC::GarantirLayout()
     e.S8 = Esc(8);
     e.S10 = Esc(10);
     e.OffsetGuardado = FOffsets.Ler(ChaveCard());
+    return e;
+}
+
+int TChipsCardC::LarguraDoTextoNoChip(int ALarguraChip) const
+{
+    int w = ALarguraChip - Esc(10) - Esc(10);
+    if (FMostrarPonto) w -= Esc(7) + Esc(6);
+    if (FMostrarRemover) w -= Esc(7) + Esc(8);
+    return w;
+}
+
+void TChipsCardC::GarantirLayout()
+{
+    PrepararContexto();
+    if (FLayoutValido && FFatorLayout == FatorCorrente()) return;
+    if (!parentWidget()) return;
+    const TEntradaLayoutChipsC e = EntradaDoLayout(Faixa(), AlturaDoChip());
     FLayout = CalcularLayoutChips(e);
     if (FExcedente == ecRolar && !(FQuebrar && FOrientacao == coHorizontal) && FLayout.Offset != e.OffsetGuardado)
         FOffsets.Gravar(ChaveCard(), FLayout.Offset);
@@ -720,13 +754,20 @@ bool TChipsCardC::Rolar(int passos) { return RolarPor(passos * (AlturaDoChip() +
 int TChipsCardC::AlturaIdeal()
 {
     GarantirLayout();
-    const int h = AlturaDoChip();
+    int h = AlturaDoChip();
     int r;
     if (FOrientacao == coVertical) {
         r = std::max(h, FLayout.Total);
         if (FAdicionarFixo && MostraAdicionar()) r += h + FEspacamento;
+    } else if (FQuebrar) {
+        // Every row the chips need at this width, whatever height the
+        // control has now (which would stop the rows short).
+        if (FAlturaChip <= 0) h = std::max(Esc(20), QFontMetrics(font()).height() + Esc(8));
+        QRect faixa = Faixa();
+        faixa.setHeight(100000);
+        r = std::max(h, CalcularLayoutChips(EntradaDoLayout(faixa, h)).AlturaQuebrada);
     } else {
-        r = FQuebrar ? h * FLayout.Linhas + (FLayout.Linhas - 1) * FEspacamento : h;
+        r = h;
     }
     if (FMostrarTrilho && FLayout.Alcance > 0) r += 2 * Esc(3);
     return r;
@@ -815,7 +856,10 @@ void TChipsCardC::PintarCard(QPainter& p)
             if (FMostrarRemover) t.setRight(t.right() - (Esc(8) + Esc(7)));
             p.setPen(ParaQColor(texto));
             p.setBrush(Qt::NoBrush);
-            DesenharTexto(p, TextoFormatado(d), t, DT_LEFT | DT_VCENTER);
+            if (c.height() > AlturaDoChip())
+                p.drawText(t, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, TextoFormatado(d));
+            else
+                DesenharTexto(p, TextoFormatado(d), t, DT_LEFT | DT_VCENTER);
             if (FMostrarRemover) {
                 const QRect x = FLayout.Remover.value(i);
                 const double forca = sob && FSobRemover ? 1.0 : 0.55;

@@ -231,6 +231,8 @@ private:
     bool ModoTexto() const { return DataSource() && !FCampoTexto.isEmpty(); }
     bool ModoItens() const { return FItensLink.Ativa() && !FCampoVinculo.isEmpty(); }
     void GarantirLayout();
+    TEntradaLayoutChipsC EntradaDoLayout(const QRect& AFaixa, int AAlturaChip) const;
+    int LarguraDoTextoNoChip(int ALarguraChip) const;
     void InvalidarLayout() { FLayoutValido = false; }
     void ResolucaoInvalida();
     void Repintar();

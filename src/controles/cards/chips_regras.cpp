@@ -121,19 +121,26 @@ TLayoutChipsC CalcularLayoutChips(const TEntradaLayoutChipsC& e)
     const int a = vertical ? r.height() : r.width();
     l.Visiveis = n;
     int s = 0;
+    const auto alturaDe = [&](int i) { return e.Alturas.size() == n ? e.Alturas[i] : h; };
     if (quebrar) {
-        const int maxLinhas = std::max((r.height() + esp) / (h + esp), 1);
-        int x = 0;
+        // A new row only while it fits the band's height (the first always shows).
+        int x = 0, y = 0, alturaLinha = 0;
         l.Visiveis = 0;
-        for (int w : e.Larguras) {
+        for (int i = 0; i < n; ++i) {
+            const int w = e.Larguras[i], hc = alturaDe(i);
             if (x > 0 && x + w > r.width()) {
-                if (l.Linhas == maxLinhas) break;
+                const int proxima = y + alturaLinha + esp;
+                if (proxima + hc > r.height()) break;
                 ++l.Linhas;
+                y = proxima;
                 x = 0;
+                alturaLinha = 0;
             }
             x += w + esp;
+            alturaLinha = std::max(alturaLinha, hc);
             ++l.Visiveis;
         }
+        l.AlturaQuebrada = y + std::max(alturaLinha, h);
     } else if (e.Excedente == ecResumir) {
         if (a < l.Total && n > 0) {
             int reserva = e.LarguraExcedente ? e.LarguraExcedente(n) : 0;
@@ -164,7 +171,7 @@ TLayoutChipsC CalcularLayoutChips(const TEntradaLayoutChipsC& e)
 
     l.Chips.resize(n);
     l.Remover.resize(n);
-    int x = 0, linha = 0;
+    int x = 0, linha = 0, alturaDaLinha = 0;
     for (int i = 0; i < l.Visiveis; ++i) {
         QRect c;
         if (vertical) {
@@ -175,16 +182,19 @@ TLayoutChipsC CalcularLayoutChips(const TEntradaLayoutChipsC& e)
             const int w = e.Larguras[i];
             if (quebrar && x > 0 && x + w > r.width()) {
                 x = 0;
-                linha += h + esp;
+                linha += alturaDaLinha + esp;
+                alturaDaLinha = 0;
             }
+            const int hc = quebrar ? alturaDe(i) : h;
+            alturaDaLinha = std::max(alturaDaLinha, hc);
             const int top = quebrar ? r.top() + linha : cruzada(h);
-            c = QRect(r.left() + x - s, top, w, h);
+            c = QRect(r.left() + x - s, top, w, hc);
             x += w + esp;
         }
         l.Chips[i] = c;
         if (e.MostrarRemover) {
             const int esquerda = c.left() + c.width() - e.S10 - e.S8;
-            const int topo = c.top() + (h - e.S8) / 2;
+            const int topo = c.top() + (c.height() - e.S8) / 2;
             l.Remover[i] = QRect(esquerda, topo, e.S8, e.S8);
         }
     }

@@ -91,6 +91,9 @@ struct TEntradaLayoutChipsC {
     int Altura = 20;  // chip height
     int Espacamento = 6;
     QVector<int> Larguras;  // chip widths
+    // Chip heights when they differ (a wrapped chip's text in several lines);
+    // empty: every chip is Altura high. Wrapping rows take their tallest chip.
+    QVector<int> Alturas;
     std::function<int(int n)> LarguraExcedente;  // of "+n"
     int LarguraMinima = 0;
     bool MostraAdicionar = false;
@@ -111,6 +114,8 @@ struct TLayoutChipsC {
     int Escondidos = 0;
     int Total = 0;
     int Linhas = 1;
+    // Wrapping: from the first row's top to the last row's bottom.
+    int AlturaQuebrada = 0;
     int Offset = 0;  // the stored offset clamped into range
     int Alcance = 0;
 };

@@ -426,6 +426,12 @@ public:
     std::function<void(TListaCardsC*, int)> OnCardClick, OnCorrenteMudou, OnCardDuploClique;
     std::function<void(TListaCardsC*, int, const QRect&, QRect&)> OnRetanguloImagem;
     std::function<void(TListaCardsC*, int, int, int, bool&)> OnCardClickXY;
+    // The hover hint of what lies at (x, yConteudo) on card `indice` (content
+    // coordinates, as OnCardClickXY): painted elements name theirs here. An
+    // empty answer falls back to the template element's tooltip at that point.
+    std::function<QString(TListaCardsC*, int, int, int)> OnDicaCard;
+    // The hint the list shows at p (its own coordinates); empty: none.
+    QString DicaEm(const QPoint& p) const;
     std::function<void(TListaCardsC*)> OnSelecaoMudou;
     std::function<void(TListaCardsC*, int, bool&)> OnPodeMarcar, OnTemPegador;
     std::function<void(TListaCardsC*, int, const TDadosCardC&)> OnPrepararCard;

@@ -3,6 +3,9 @@
 // that searches, the deferred current-changed notice, and the drag handle.
 #include "controles/cards/lista_cards.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
+
 #include "controles/cards/card_base.h"
 #include "controles/foundation/cache_imagens.h"
 #include "controles/foundation/desenho.h"
@@ -486,8 +489,40 @@ void TListaCardsC::EntregarAvisoCorrente()
     AnunciarCorrente();
 }
 
+QString TListaCardsC::DicaEm(const QPoint& p) const
+{
+    const int yConteudo = p.y() + PosicaoRolagem();
+    const int i = IndiceEmPonto(p.x(), yConteudo);
+    if (i < 0 || i >= Quantidade()) return {};
+    if (OnDicaCard) {
+        const QString d = OnDicaCard(const_cast<TListaCardsC*>(this), i, p.x(), yConteudo);
+        if (!d.isEmpty()) return d;
+    }
+    // A replica shows the template's elements where the template has them.
+    if (!FModelo) return {};
+    const QRect card = RetanguloDe(i);
+    if (FModelo->size() != card.size()) return {};
+    QWidget* w = FModelo->childAt(PontoNoCard(i, p.x(), yConteudo));
+    for (; w && w != FModelo; w = w->parentWidget())
+        if (!w->toolTip().isEmpty()) return w->toolTip();
+    return {};
+}
+
 bool TListaCardsC::event(QEvent* e)
 {
+    if (e->type() == QEvent::ToolTip) {
+        const auto* h = static_cast<QHelpEvent*>(e);
+        const QString dica = DicaEm(h->pos());
+        if (!dica.isEmpty()) {
+            QToolTip::showText(h->globalPos(), dica, this);
+            return true;
+        }
+        if (OnDicaCard) {
+            QToolTip::hideText();
+            e->ignore();
+            return true;
+        }
+    }
     if (e->type() == EventoCorrenteMudou) {
         FAvisoCorrentePendente = false;
         AnunciarCorrente();

@@ -21,13 +21,6 @@ Currency TSaldoConta::TrocoDe(Currency Valor) const { return std::max(Valor - Re
 
 Currency TSaldoConta::APagar(Currency Itens) const { return std::min(Itens, Restante()); }
 
-Currency TSaldoConta::AReceberNaPorta() const {
-    const Currency foraDoDinheiro = Liquido() - (Dinheiro - TrocoDinheiro);
-    return std::max(Total - foraDoDinheiro, Currency());
-}
-
-Currency TSaldoConta::TrocoNaPorta() const { return std::max(Dinheiro - AReceberNaPorta(), Currency()); }
-
 // The same rules as TSaldoConta, in the statement the screens bind to. Each
 // kind of account joins its payments on its own column, so the payments are
 // found through that column's index whatever the history holds; :tipo picks

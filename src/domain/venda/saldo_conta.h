@@ -3,6 +3,8 @@
 // its total and its payments: every payment counts for what it left in the
 // till, its value less the change given. The payment screens' footers, the
 // validation of a new payment, the close and the bill all read it from here.
+// What a delivery or counter order still has to collect, and where, is
+// TRecebimentoPedido's (recebimento_pedido.h).
 
 #include "plataforma/nucleo/currency.h"
 
@@ -17,10 +19,6 @@ struct TSaldoConta {
     Currency Recebido;  // sum of valorpago of the payments not cancelled
     Currency TrocoDado; // sum of their troco
     bool TemPagamentos = false;
-    // Of those, the payments in forms that give change (cash): what was
-    // handed and the change given back on them. Only the delivery board
-    // reads them (LerDetalheEntrega); LerSaldoConta leaves them 0.
-    Currency Dinheiro, TrocoDinheiro;
     // Read with the balance when a payment form is named.
     bool FormaPermiteTroco = false;
     QString FormaDescricao;
@@ -37,13 +35,6 @@ struct TSaldoConta {
     Currency TrocoDe(Currency Valor) const;
     // What a payment of items worth Itens asks: never more than is owed.
     Currency APagar(Currency Itens) const;
-    // At the door: cash recorded on the order is still the customer's until
-    // the courier collects it, so it is owed there with what the account
-    // owes; Pix and card paid before are not.
-    Currency AReceberNaPorta() const;
-    // The change the courier takes for the cash the customer hands
-    // (Dinheiro), never below 0.
-    Currency TrocoNaPorta() const;
 };
 
 // The footer of an account: :codigo and :tipo ('pedido' or 'entrega'); columns

@@ -30,17 +30,19 @@ QByteArray idBruto(const QByteArray& chave) {
 using Ctx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
 struct Corpo {
-    QByteArray bytes; // empty: not in the stored form
+    bool marcado = false; // begins with a stored form's marker
+    QByteArray bytes;     // empty: no body of the right shape (damaged, when marked)
     bool legado = false;
 };
 
 Corpo corpo(const QString& armazenado) {
-    const QByteArray t = armazenado.trimmed().toLatin1();
+    const QString t = armazenado.trimmed();
     Corpo c;
-    c.legado = t.startsWith(MarcadorLegado);
-    if (!c.legado && !t.startsWith(Marcador))
+    c.legado = t.startsWith(QLatin1String(MarcadorLegado));
+    c.marcado = c.legado || t.startsWith(QLatin1String(Marcador));
+    if (!c.marcado)
         return c;
-    const auto r = QByteArray::fromBase64Encoding(t.mid(TamMarcador), QByteArray::AbortOnBase64DecodingErrors);
+    const auto r = QByteArray::fromBase64Encoding(t.mid(TamMarcador).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (r && r.decoded.size() >= TamId + TamNonce + TamTag)
         c.bytes = r.decoded;
     return c;
@@ -90,7 +92,7 @@ QString IdentificadorChaveCofre(const QByteArray& chave) {
     return QString::fromLatin1(idBruto(chave).toHex());
 }
 
-bool EhSegredoCifrado(const QString& armazenado) { return !corpo(armazenado).bytes.isEmpty(); }
+bool EhSegredoCifrado(const QString& armazenado) { return corpo(armazenado).marcado; }
 
 QString IdentificadorDoSegredo(const QString& armazenado) {
     const QByteArray c = corpo(armazenado).bytes;
@@ -130,11 +132,16 @@ SegredoAberto DecifrarSegredo(const QByteArray& chave, const QString& armazenado
                               const QString& linha) {
     SegredoAberto r;
     const Corpo c = corpo(armazenado);
-    if (c.bytes.isEmpty()) {
+    if (!c.marcado) {
         r.falha = FalhaCofre::NaoSelado;
         return r;
     }
     r.legado = c.legado;
+    if (c.bytes.isEmpty()) {
+        // cut or altered: whose key it was cannot be told any more
+        r.falha = FalhaCofre::Danificado;
+        return r;
+    }
     if (chave.size() != TamanhoChaveCofre) {
         r.falha = FalhaCofre::OutraChave;
         return r;

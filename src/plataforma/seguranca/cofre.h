@@ -36,11 +36,12 @@ QByteArray GerarChaveCofre();
 // The key's identifier (8 bytes) as hexadecimal text.
 QString IdentificadorChaveCofre(const QByteArray& chave);
 
-// True when `armazenado` has the stored form (a marker and a body of the
-// right shape). Whether it opens is another matter: DecifrarSegredo.
+// True when `armazenado` is in a stored form: it begins with a stored form's
+// marker (a value cut short or altered after it is a damaged sealed value,
+// never clear text). Whether it opens is another matter: DecifrarSegredo.
 bool EhSegredoCifrado(const QString& armazenado);
 // The identifier of the key a stored value was encrypted with (hexadecimal);
-// empty when it is not in the stored form.
+// empty when it is not in the stored form or its body is damaged.
 QString IdentificadorDoSegredo(const QString& armazenado);
 
 // The stored form of `texto` under `chave`, bound to `coluna` and to `linha`
@@ -52,7 +53,8 @@ enum class FalhaCofre {
     Nenhuma,
     NaoSelado,  // not in the stored form: the caller decides what clear text means
     OutraChave, // sealed with a key that is not `chave`
-    Danificado  // sealed with `chave` but altered, or moved to another column or row
+    Danificado  // sealed with `chave` but altered, or moved to another column or
+                // row; or marked with a body too short or not Base64 (cut)
 };
 struct SegredoAberto {
     std::optional<QString> texto; // the clear text when it opened

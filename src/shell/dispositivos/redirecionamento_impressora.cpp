@@ -25,8 +25,9 @@ const QString SqlFuncionarios = QStringLiteral(
 const QString SqlImpressoras =
     QStringLiteral("select id, nome from impressora where coalesce(ativo, false) order by nome");
 
-void encher(QComboBox* cb, const bd::Resultado& r, const QVariant& atual) {
-    cb->addItem(QString(), QVariant());
+// AVazio: the text of the row that chooses nothing.
+void encher(QComboBox* cb, const bd::Resultado& r, const QVariant& atual, const QString& AVazio = {}) {
+    cb->addItem(AVazio, QVariant());
     for (int i = 0; i < r.linhas(); ++i)
         cb->addItem(r.valor(i, 1).toString(), r.valor(i, 0).toInt());
     const int p = atual.isValid() ? cb->findData(atual.toInt()) : -1;
@@ -104,7 +105,7 @@ TFCadRedirImpressoraV3::TFCadRedirImpressoraV3(bd::Conexao& c, int Id, QWidget* 
     const auto impressoras = c.executar(SqlImpressoras);
     encher(dblFuncionario, c.executar(SqlFuncionarios), func);
     encher(dblOrigem, impressoras, origem);
-    encher(dblDestino, impressoras, destino);
+    encher(dblDestino, impressoras, destino, QStringLiteral("(Nenhuma)"));
     f->addRow(T("Funcionário"), dblFuncionario);
     f->addRow(QStringLiteral("De (impressora em que o produto sai hoje)"), dblOrigem);
     f->addRow(QStringLiteral("Para (impressora em que deve sair para este funcionário)"), dblDestino);

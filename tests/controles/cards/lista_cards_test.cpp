@@ -9,6 +9,7 @@
 #include "controles/cards/ajuda_cards.h"
 #include "controles/cards/modelo_teste.h"
 #include "controles/retrato_teste.h"
+#include "suporte/dica_teste.h"
 #include "suporte/retrato_verificado.h"
 
 #include <QCoreApplication>
@@ -414,6 +415,44 @@ TEST(ListaCards, CliqueNoBotaoDoModeloDeOutroCard)
     EXPECT_EQ(m.fechados, QList<int>{3});
     EXPECT_EQ(cardCliques, 0); // the click belonged to the button
     EXPECT_EQ(l.IndicePainel(), 3);
+}
+
+// A resting pointer over a replica shows the hint of the template element in
+// that place; a painted element names its own through OnDicaCard.
+TEST(ListaCards, DicaDoElementoNaReplicaENoCardPintado)
+{
+    QWidget janela;
+    janela.resize(400, 330);
+    TListaCardsC l(&janela);
+    l.setGeometry(0, 0, 400, 330);
+    l.setLayout(lcLista);
+    l.setAlturaCard(64);
+    ModeloTeste m(l);
+    m.fechar->setToolTip(QStringLiteral("Fechar esta mesa"));
+    encher(l, 10);
+    l.setIndiceFoco(0);
+    janela.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(l.IndicePainel(), 0);
+    const QPoint botao3 = l.TelaDe(l.RetanguloDe(3)).topLeft() + m.fechar->geometry().center();
+    EXPECT_EQ(::mesalto::teste::DicaEm(&l, botao3), QStringLiteral("Fechar esta mesa"));
+    EXPECT_EQ(::mesalto::teste::DicaEm(&l, l.TelaDe(l.RetanguloDe(3)).topLeft() + QPoint(2, 2)), QString());
+    // A painted element: the list asks with the card and the content point.
+    QList<int> perguntados;
+    l.OnDicaCard = [&](TListaCardsC* lista, int i, int x, int y) {
+        perguntados << i;
+        const QRect r = lista->RetanguloDe(i);
+        return QRect(r.left(), r.top(), 20, 20).contains(x, y) ? QStringLiteral("Canto %1").arg(i) : QString();
+    };
+    EXPECT_EQ(::mesalto::teste::DicaEm(&l, l.TelaDe(l.RetanguloDe(2)).topLeft() + QPoint(5, 5)), QStringLiteral("Canto 2"));
+    EXPECT_EQ(perguntados, QList<int>{2});
+    // Nothing painted there: the template's element still answers.
+    EXPECT_EQ(::mesalto::teste::DicaEm(&l, botao3), QStringLiteral("Fechar esta mesa"));
+    // Between cards: no card, no hint.
+    l.setEspacoVertical(12);
+    QCoreApplication::processEvents();
+    const QRect c1 = l.TelaDe(l.RetanguloDe(1));
+    EXPECT_EQ(::mesalto::teste::DicaEm(&l, QPoint(c1.left() + 5, c1.bottom() + 6)), QString());
 }
 
 TEST(ListaCards, TabPassaParaOProximoCard)

@@ -452,7 +452,10 @@ TEST_F(TempoLimite, trabalhoCanceladoParaOComandoNoServidorEASessaoServeAoProxim
     t.join();
     EXPECT_TRUE(falha.contains(QStringLiteral("canceling statement due to user request"))) << falha.toStdString();
     EXPECT_FALSE(falha.contains(QStringLiteral("enviado")));
-    // the lock is still held: the server stopped the statement, not a time-out
+    // the lock is still held: the server stopped the statement, not a time-out.
+    // An idle session shows its wait for the client a moment after it goes idle.
+    for (int i = 0; i < 250 && estado() != QLatin1String("idle:Client:ClientRead"); ++i)
+        QThread::msleep(20);
     EXPECT_EQ(estado(), QStringLiteral("idle:Client:ClientRead"));
     EXPECT_EQ(c.cancelamento(), nullptr);
     EXPECT_FALSE(c.perdida());

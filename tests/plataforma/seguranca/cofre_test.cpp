@@ -68,9 +68,22 @@ TEST(Cofre, OutraChaveOutraColunaOutraLinhaOuTextoMexidoNaoAbrem) {
                   FalhaCofre::Danificado)
             << bit;
     }
+    // Cut to any length, or with a body that is no Base64: still a sealed
+    // value (its marker says so), damaged, whose key cannot be told.
+    QStringList cortados{QStringLiteral("cofre1:!!!"), QStringLiteral("cofre2:"), QStringLiteral(" cofre2:AAAA")};
+    for (int n = 7; n < selado.size(); n += 3)
+        cortados << selado.left(n);
+    for (const QString& t : cortados) {
+        EXPECT_EQ(falha(chave, t, QStringLiteral("access_token")), FalhaCofre::Danificado) << t.toStdString();
+        EXPECT_TRUE(EhSegredoCifrado(t)) << t.toStdString();
+        // up to 54 characters no key's identifier is whole
+        if (t.trimmed().size() <= 54) {
+            EXPECT_TRUE(IdentificadorDoSegredo(t).isEmpty()) << t.toStdString();
+        }
+    }
     // Not in the stored form at all: the caller decides.
-    for (const QString& t : {selado.left(20), QStringLiteral("cofre1:!!!"), QStringLiteral("cofre2:"),
-                             QStringLiteral("token-do-ifood")}) {
+    for (const QString& t : {QStringLiteral("token-do-ifood"), QStringLiteral("cofre"), QStringLiteral("xcofre2:AAAA"),
+                             QStringLiteral("Cofre2:AAAA")}) {
         EXPECT_EQ(falha(chave, t, QStringLiteral("access_token")), FalhaCofre::NaoSelado) << t.toStdString();
         EXPECT_FALSE(EhSegredoCifrado(t));
         EXPECT_TRUE(IdentificadorDoSegredo(t).isEmpty());
