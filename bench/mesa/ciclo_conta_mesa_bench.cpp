@@ -48,7 +48,7 @@ void BM_CicloMesaComConta(benchmark::State& state) {
         for (int i = 0; i < 10; ++i)
             l.push_back(mesa::teste_mesa::item(1 + i % 2 * 3, 1, 5));
         state.ResumeTiming();
-        medir("1_abrir", [&] { pedido = ctrl.AbrirMesa(1, 1, 2, QStringLiteral("x"), {}, {})->Mesa->Codpedido; });
+        medir("1_abrir", [&] { pedido = ctrl.AbrirMesa(1, 1, 1, QStringLiteral("x"), {}, {})->Mesa->Codpedido; });
         medir("2_lancar10", [&] { ctrl.LancarItensMesa(1, pedido, l, false, false, 0, {}, true); });
         medir("3_liberar", [&] { ctrl.EnviarItensProducao(pedido, {}, true, true); });
         std::unique_ptr<pagamento_telas::TRegrasPagamentoRestV2> tela;

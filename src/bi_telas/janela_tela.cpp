@@ -4,6 +4,8 @@
 // layouts' margins and the controls' design sizes at that factor.
 #include "bi_telas/tela_bi_p.h"
 
+#include "controles/cards/botao.h"
+#include "controles/cards/toolbar.h"
 #include "controles/foundation/escala_formulario.h"
 #include "controles/foundation/janela.h"
 #include "mesa_telas/dialogos_v2.h"
@@ -106,6 +108,9 @@ bool TFBIV2::escalaVaiMudar() const {
 
 void TFBIV2::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
+    // maximised or back, whoever did it
+    if (TBotaoC* b = m_topo ? m_topo->BotaoMaximizar() : nullptr)
+        b->setToolTip(TToolbarC::Maximizada(this) ? U("Restaurar") : U("Maximizar"));
     // the component rescaled the fonts and measures in its filter, before this
     aplicarCaixas();
     if (m_moldura.FAberta && !m_esperaDaEscala && !m_moldura.EsperaDePe() && escalaVaiMudar()) {

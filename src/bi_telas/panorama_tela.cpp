@@ -92,6 +92,16 @@ void TFBIV2::criarPanorama() {
                                           "Sem lançamentos avulsos no período"),
                                       false, false, false, 2);
     cx->Painel->setTitulo(U("Livro caixa avulso"));
+    // what "avulso" means, over the list
+    m_lbPanCaixaNota = new TRotuloC(cx->Painel);
+    m_lbPanCaixaNota->setObjectName(U("lbPanCaixaNota"));
+    m_lbPanCaixaNota->SetTexto(U("lançamentos que não vieram de contas a pagar nem de contas a receber"));
+    m_lbPanCaixaNota->SetVariante(trSubtexto);
+    m_lbPanCaixaNota->SetQuebrarLinha(true);
+    m_lbPanCaixaNota->SetMaximoLinhas(2);
+    m_lbPanCaixaNota->setFixedHeight(30);
+    if (auto* lc = qobject_cast<QVBoxLayout*>(cx->Painel->layout()))
+        lc->insertWidget(0, m_lbPanCaixaNota);
     cx->Ligar(&m_dm.Q(U("QPanCaixa")));
     pg->PainelGrade->show();
     pg->PainelGrade->setTitulo(U("Compras acima da necessidade"));

@@ -1,5 +1,6 @@
 #include "bi_telas/sugestoes_tela.h"
 
+#include "bi_telas/legenda_horas_bi.h"
 #include "bi_telas/tela_bi.h"
 #include "controles/cards/lista_cards.h"
 #include "controles/cards/painel_titulo.h"
@@ -69,6 +70,8 @@ TTelaSugestoesBI::TTelaSugestoesBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaSu
         c->SetMostrarNome(false);
     }
     Horas->SetDataSource(&dm.Q(U("QSugHorario")));
+    LegendaHoras = new TLegendaHorasBI(PainelQuando);
+    LegendaHoras->setObjectName(U("pnSugLegenda"));
     DiasMes = new TRotuloC(PainelQuando);
     DiasMes->setObjectName(U("lbSugDiasMes"));
     DiasMes->SetQuebrarLinha(true);
@@ -76,6 +79,7 @@ TTelaSugestoesBI::TTelaSugestoesBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaSu
     DiasMes->SetVariante(trSubtexto);
     DiasMes->setFixedHeight(34);
     lq->addWidget(Horas, 1);
+    lq->addWidget(LegendaHoras);
     lq->addWidget(DiasMes);
     // the heat map shows its seven days without scrolling
     lado->addWidget(PainelCesta, 2);
@@ -206,37 +210,37 @@ void TTelaSugestoesBI::criarGrades() {
     g->SetDataSource(&m_dm.Q(U("QSugHorario")));
     Grades.insert(g->objectName(), g);
 
-    g = GradeBI(PainelDetalhe, "grSugDetRestGarcons", "Sem mesas nos 30 dias");
+    g = GradeBI(PainelDetalhe, "grSugDetRestGarcons", "Nenhum garçom no período");
     n = Coluna(g, "garcom", tcAvatar, 200, "Garçom", rsContagem);
     n->SetRotuloResumo(U("garçons"));
     n->SetMostrarNome(true);
-    Coluna(g, "mesas", tcValor, 70, "Mesas", rsSoma, 0);
-    Coluna(g, "sem_servico", tcValor, 80, "Sem serviço", rsSoma, 0, true);
-    Coluna(g, "sem_motivo", tcValor, 80, "Sem motivo", rsSoma, 0);
-    Coluna(g, "servico_perdido", tcValor, 100, "Perdido (R$)", rsSoma, 2, true);
     Coluna(g, "lancados", tcValor, 70, "Lançados", rsSoma, 0);
-    Coluna(g, "cancelados", tcValor, 80, "Cancelados", rsSoma, 0, true);
-    Coluna(g, "pct_cancelado", tcValor, 70, "% cancel.", rsNenhum, 1);
+    Coluna(g, "cancelados", tcValor, 80, "Cancelados", rsSoma, 0);
+    Coluna(g, "pct_cancelado", tcValor, 80, "% cancelado", rsNenhum, 1);
     Coluna(g, "valor_cancelado", tcValor, 100, "Cancelado (R$)", rsSoma, 2, true);
+    Coluna(g, "mesas", tcValor, 70, "Mesas", rsSoma, 0);
+    Coluna(g, "sem_servico", tcValor, 80, "Sem serviço", rsSoma, 0);
+    Coluna(g, "sem_motivo", tcValor, 80, "Sem motivo", rsSoma, 0);
+    Coluna(g, "servico_perdido", tcValor, 130, "Serviço perdido (R$)", rsSoma, 2, true);
     g->SetDataSource(&m_dm.Q(U("QSugRestGarcons")));
     Grades.insert(g->objectName(), g);
 
-    g = GradeBI(PainelDetalhe, "grSugDetRestCanais", "Sem movimento nos 60 dias");
+    g = GradeBI(PainelDetalhe, "grSugDetRestCanais", "Sem movimento no restaurante");
     auto* canal = Coluna(g, "nome", tcTexto, 140, "Canal", rsContagem);
     canal->SetRotuloResumo(U("canais"));
     canal->SetTipo(tcIcone);
     canal->SetCampoIcone(U("icone"));
     canal->SetCampoCorFundo(U("cor"));
     canal->SetMostrarNome(true);
-    Coluna(g, "qtd_ant", tcValor, 80, "Pedidos antes", rsSoma, 0);
-    Coluna(g, "valor_ant", tcValor, 100, "30 dias antes", rsSoma);
     Coluna(g, "qtd", tcValor, 70, "Pedidos", rsSoma, 0);
-    Coluna(g, "valor", tcValor, 100, "Últimos 30 dias", rsSoma, 2, true);
-    v = Coluna(g, "variacao", tcValor, 70, "Var. %", rsNenhum, 1);
+    Coluna(g, "qtd_ant", tcValor, 70, "Antes", rsSoma, 0);
+    Coluna(g, "valor", tcValor, 100, "Valor (R$)", rsSoma, 2, true);
+    Coluna(g, "valor_ant", tcValor, 100, "Antes (R$)", rsSoma);
+    v = Coluna(g, "variacao", tcValor, 80, "Variação %", rsNenhum, 1);
     v->SetMostrarSinal(true);
     v->SetCorPorSinal(true);
-    Coluna(g, "cancelados", tcValor, 80, "Cancelados", rsSoma, 0);
-    Coluna(g, "valor_cancelado", tcValor, 100, "Cancelado (R$)", rsSoma);
+    Coluna(g, "cancelados", tcValor, 70, "Cancel.", rsSoma, 0);
+    Coluna(g, "valor_cancelado", tcValor, 100, "Cancel. (R$)", rsSoma);
     g->SetDataSource(&m_dm.Q(U("QSugRestCanais")));
     Grades.insert(g->objectName(), g);
 }

@@ -15,6 +15,8 @@ class TSelecaoC;
 
 namespace mesalto::bi {
 
+class TLegendaHorasBI;
+
 class TTelaSugestoesBI {
 public:
     TTelaSugestoesBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaSugestoesBI& modelo, TMolduraBI& moldura);
@@ -31,6 +33,7 @@ public:
     controles::TPanelTituloC *PainelAcoes = nullptr, *PainelCesta = nullptr, *PainelQuando = nullptr;
     controles::TDBGridCv2 *Cesta = nullptr, *Horas = nullptr;
     controles::TRotuloC *RodapeCesta = nullptr, *DiasMes = nullptr;
+    TLegendaHorasBI* LegendaHoras = nullptr;   // under the heat map
     std::unique_ptr<TFolhaAcaoBI> Detalhe;
     controles::TFolhaC* Folha = nullptr;
     controles::TPanelTituloC* PainelDetalhe = nullptr;

@@ -149,6 +149,7 @@ void TFBIV2::criarTela() {
     m_topo->setMinimumHeight(48);
     auto* lt = new QHBoxLayout(m_topo);
     lt->setContentsMargins(0, 0, 16, 0);
+    lt->setSpacing(4);
     lt->addStretch(1);
     m_lbAtualizado = new QLabel(m_topo);
     m_lbAtualizado->setObjectName(QStringLiteral("lbAtualizado"));
@@ -159,19 +160,26 @@ void TFBIV2::criarTela() {
     claro.setColor(QPalette::WindowText, ParaQColor(Paleta.SobreAcento));
     m_lbAtualizado->setPalette(claro);
     lt->addWidget(m_lbAtualizado);
-    // Covering the screen, it needs a way out by touch besides Esc: a close
-    // button at the bar's right end, laid out (and scaled) with the label.
-    m_fechar = new TBotaoC(m_topo);
+    // The bar is the window's caption: it drags the window, a double click
+    // maximises it, and its window buttons (touch's way out besides Esc) are
+    // laid out and scaled with the label.
+    m_topo->setBotoesJanela(bjMinimizar | bjMaximizar | bjFechar);
+    m_topo->setArrastaJanela(true);
+    m_topo->setDuploCliqueMaximiza(true);
+    m_topo->setLayoutLivre(true);
+    m_topo->EspacoDaJanela()->hide();   // the layout keeps the gaps
+    const std::pair<TBotaoC*, const char*> botoes[] = {{m_topo->BotaoMinimizar(), "Minimizar"},
+                                                       {m_topo->BotaoMaximizar(), "Maximizar"},
+                                                       {m_topo->BotaoFechar(), "Fechar (Esc)"}};
+    for (auto [b, dica] : botoes) {
+        b->setToolTip(U(dica));
+        b->setFixedSize(32, 32);
+        lt->addWidget(b);
+    }
+    m_fechar = m_topo->BotaoFechar();
     m_fechar->setObjectName(QStringLiteral("btFechar"));
-    m_fechar->setEstilo(m_topo->EstiloBotaoJanela());
-    m_fechar->Glifo()->setIcone(icX);
-    m_fechar->Glifo()->setEscalaIcone(1.2);
-    m_fechar->setTexto(QString());
-    m_fechar->setToolTip(U("Fechar (Esc)"));
-    m_fechar->setFixedSize(32, 32);
-    m_fechar->OnClick = [this] { reject(); };
-    lt->addSpacing(12);
-    lt->addWidget(m_fechar);
+    m_topo->BotaoMinimizar()->setObjectName(QStringLiteral("btMinimizar"));
+    m_topo->BotaoMaximizar()->setObjectName(QStringLiteral("btMaximizar"));
     raiz->addWidget(m_topo);
 
     auto* corpo = new QHBoxLayout;
@@ -207,6 +215,9 @@ void TFBIV2::criarTela() {
     auto* atualizar = new TBotaoC(filtro);
     atualizar->setObjectName(QStringLiteral("btAtualizar"));
     atualizar->setTexto(U("Atualizar"));
+    atualizar->Glifo()->setIcone(icAtualizar);
+    atualizar->setEstilo(ebPrimario);
+    atualizar->setCorAcento(TColor(5209390));
     atualizar->setMinimumWidth(110);
     m_lbNota = new QLabel(filtro);
     m_lbNota->setObjectName(QStringLiteral("lbNota"));

@@ -191,6 +191,7 @@ public:
     // A click on the group grid's current row: the items of that group (or sector).
     void GruposDoRestauranteClicados();
     controles::TListaCardsC* ListaAreas() const { return m_lcPanAreas; }
+    controles::TRotuloC* NotaDoCaixaAvulso() const { return m_lbPanCaixaNota; }
     controles::TAbasC* AbasImpostos() const { return m_abasImp; }
     TTelaSugestoesBI* TelaSugestoes() const { return m_sug.get(); }
     // Closes the detail sheets (at once on a page or period change).
@@ -284,6 +285,7 @@ private:
     QStackedWidget* m_pilhaRest = nullptr;
     controles::TPanelTituloC* m_panAreas = nullptr;
     controles::TListaCardsC* m_lcPanAreas = nullptr;
+    controles::TRotuloC* m_lbPanCaixaNota = nullptr;
     controles::TAbasC* m_abasImp = nullptr;
     controles::TAbaItemC* m_abaImp[6] = {};
     std::unique_ptr<TTelaSugestoesBI> m_sug;

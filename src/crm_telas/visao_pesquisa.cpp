@@ -19,7 +19,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QHelpEvent>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace mesalto::crm_telas {
@@ -168,7 +170,8 @@ TFrCrmPesquisa::TFrCrmPesquisa(QWidget* pai) : TVisaoRotinaCrm(pai) {
     };
     lstTratar->OnCardClickXY = [this](TListaCardsC* lista, int i, int x, int y, bool& tratado) {
         const int chave = lista->ChaveDe(i).toInt();
-        const QRect card(0, 0, lista->width(), 116);
+        // the card where it lies in the list, whichever card it is
+        const QRect card = lista->RetanguloDe(i);
         for (int qual = 0; qual < 2; ++qual)
             if (RetanguloBotao(card, qual).contains(x, y)) {
                 tratado = true;
@@ -182,6 +185,8 @@ TFrCrmPesquisa::TFrCrmPesquisa(QWidget* pai) : TVisaoRotinaCrm(pai) {
                 return;
             }
     };
+    // the painted buttons tell what they do under the pointer, as real ones do
+    lstTratar->installEventFilter(this);
     lt->addWidget(lstTratar, 1);
     lado->addWidget(pnParaTratar, 1);
 
@@ -226,6 +231,40 @@ QRect TFrCrmPesquisa::RetanguloBotao(const QRect& card, int qual) {
     const int responder = card.width() - 2 * margem - vao - tratado;
     return qual == 0 ? QRect(card.left() + margem, card.bottom() - 38, responder, 30)
                      : QRect(card.left() + margem + responder + vao, card.bottom() - 38, tratado, 30);
+}
+
+QString TFrCrmPesquisa::DicaDoBotao(int qual) {
+    return qual == 0 ? QStringLiteral("Abrir a conversa no Vozzi") : QString::fromUtf8("O cliente já teve retorno");
+}
+
+QString TFrCrmPesquisa::DicaEm(const QPoint& ponto, QRect* area) const {
+    const int y = ponto.y() + lstTratar->PosicaoRolagem();
+    const int i = lstTratar->IndiceEmPonto(ponto.x(), y);
+    if (i < 0 || i >= lstTratar->Quantidade())
+        return {};
+    for (int qual = 0; qual < 2; ++qual) {
+        const QRect b = RetanguloBotao(lstTratar->RetanguloDe(i), qual);
+        if (b.contains(ponto.x(), y)) {
+            if (area)
+                *area = lstTratar->TelaDe(b);
+            return DicaDoBotao(qual);
+        }
+    }
+    return {};
+}
+
+bool TFrCrmPesquisa::eventFilter(QObject* o, QEvent* e) {
+    if (o == lstTratar && e->type() == QEvent::ToolTip) {
+        auto* h = static_cast<QHelpEvent*>(e);
+        QRect area;
+        const QString dica = DicaEm(h->pos(), &area);
+        if (dica.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(h->globalPos(), dica, lstTratar, area);
+        return true;
+    }
+    return TVisaoRotinaCrm::eventFilter(o, e);
 }
 
 void TFrCrmPesquisa::Ligar(TContextoPainelCrm* contexto) {

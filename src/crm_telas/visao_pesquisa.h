@@ -50,6 +50,10 @@ public:
     const crm::TDiaPesquisa& Dia() const { return FDia; }
     // Where the two buttons of a card lie (the card's rectangle given).
     static QRect RetanguloBotao(const QRect& card, int qual);
+    // The hover hint of a card button, and the one under a point of the list
+    // (empty off the buttons), with the button's place on the list.
+    static QString DicaDoBotao(int qual);
+    QString DicaEm(const QPoint& pontoNaLista, QRect* area = nullptr) const;
 
     controles::TPanelTituloC* pnPesquisas = nullptr;
     controles::TBarraGridC* brPesquisas = nullptr;
@@ -65,6 +69,9 @@ public:
     dados::Consulta* QPesquisas() const { return FPesquisas.get(); }
     dados::Consulta* QTratar() const { return FTratar.get(); }
     dados::ConjuntoDados* vtRespostas = nullptr;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void MostrarRespostas();

@@ -19,6 +19,7 @@ QVector<const controles::TAvisoC*>& avisos() {
 void RegistrarAvisoDialogos(const controles::TAvisoC* AAviso) {
     avisos().append(AAviso);
     GanchoAvisoEntrega = InformarPedidoV2;
+    GanchoAvisoFeitoEntrega = InformarPedidoFeitoV2;
     GanchoPerguntaEntrega = ConfirmarPedidoV2;
 }
 
@@ -30,6 +31,7 @@ void RemoverAvisoDialogos(const controles::TAvisoC* AAviso) {
     l.removeAt(i);
     if (l.isEmpty()) {
         GanchoAvisoEntrega = nullptr;
+        GanchoAvisoFeitoEntrega = nullptr;
         GanchoPerguntaEntrega = nullptr;
     }
 }
@@ -40,6 +42,12 @@ void InformarPedidoV2(const QString& AMensagem) {
     if (avisos().isEmpty())
         return;
     mesa::InformarV2(QStringLiteral("Pedido"), AMensagem);
+}
+
+void InformarPedidoFeitoV2(const QString& AMensagem) {
+    if (avisos().isEmpty())
+        return;
+    mesa::InformarFeitoV2(QStringLiteral("Pedido"), AMensagem);
 }
 
 bool ConfirmarPedidoV2(const QString& AMensagem) {

@@ -22,6 +22,8 @@ int AvisosDialogosRegistrados();
 // The hooks themselves: "Pedido" notice (nothing while no screen is open)
 // and the "Pedido" yes/no question.
 void InformarPedidoV2(const QString& AMensagem);
+// The same notice for something done, with the success icon.
+void InformarPedidoFeitoV2(const QString& AMensagem);
 bool ConfirmarPedidoV2(const QString& AMensagem);
 
 // Registers on construction and removes on destruction, also when the

@@ -14,6 +14,7 @@ namespace mesalto::entrega {
 
 TGanchoAvisoEntrega GanchoAvisoEntrega;
 TGanchoPerguntaEntrega GanchoPerguntaEntrega;
+TGanchoAvisoEntrega GanchoAvisoFeitoEntrega;
 TGanchoAvisoEntrega JanelaAvisoEntrega;
 TGanchoPerguntaEntrega JanelaPerguntaEntrega;
 
@@ -22,6 +23,13 @@ void AvisarEntrega(const QString& Texto) {
         GanchoAvisoEntrega(Texto);
     else
         MensagemEntrega(Texto);
+}
+
+void AvisarEntregaFeito(const QString& Texto) {
+    if (GanchoAvisoFeitoEntrega && GanchoAvisoEntrega)
+        GanchoAvisoFeitoEntrega(Texto);
+    else
+        AvisarEntrega(Texto);
 }
 
 bool PerguntarEntrega(const QString& Texto) {

@@ -32,6 +32,8 @@ using TGanchoPerguntaEntrega = std::function<bool(const QString& Texto)>;
 // Installed by the V2 delivery screens while they are open.
 extern TGanchoAvisoEntrega GanchoAvisoEntrega;
 extern TGanchoPerguntaEntrega GanchoPerguntaEntrega;
+// The notice of something done (with the success icon), installed with them.
+extern TGanchoAvisoEntrega GanchoAvisoFeitoEntrega;
 // The program's message window, installed once at start; used while the
 // hooks above are empty and directly where a routine shows a message box.
 // Without it a notice is dropped and a question answers no.
@@ -39,6 +41,8 @@ extern TGanchoAvisoEntrega JanelaAvisoEntrega;
 extern TGanchoPerguntaEntrega JanelaPerguntaEntrega;
 
 void AvisarEntrega(const QString& Texto);
+// Something done ("Pedido fechado."): as AvisarEntrega where no hook tells it apart.
+void AvisarEntregaFeito(const QString& Texto);
 bool PerguntarEntrega(const QString& Texto);
 // The message window itself, ignoring the V2 hooks.
 void MensagemEntrega(const QString& Texto);

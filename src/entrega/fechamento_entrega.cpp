@@ -277,7 +277,7 @@ bool FecharPedidoEntrega(TDMEntrega& DM, int CodEntrega, bool Perguntar, bool Us
         t.confirmar();
     }
     depoisDeFechar(DM, e.codpolling, preparou);
-    AvisarEntrega(QStringLiteral("Pedido fechado."));
+    AvisarEntregaFeito(QStringLiteral("Pedido fechado."));
     return true;
 }
 

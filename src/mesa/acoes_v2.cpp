@@ -53,6 +53,12 @@ void InformarV2(const QString& ATitulo, const QString& AMensagem, const QString&
         g_dialogos->Informar(ATitulo, AMensagem, ADetalhe, QStringLiteral("Entendi"));
 }
 
+void InformarFeitoV2(const QString& ATitulo, const QString& AMensagem, const QString& ADetalhe) {
+    EsconderAguarde();
+    if (g_dialogos)
+        g_dialogos->InformarFeito(ATitulo, AMensagem, ADetalhe, QStringLiteral("Entendi"));
+}
+
 bool AcaoMesaOk(const domain::TAcaoMesa* AAcao, const TAvisoV2* AAviso, const QString& ATitulo,
                 const QString& AMensagem) {
     const bool ok = domain::TAcaoMesa::Sucesso(AAcao);

@@ -33,6 +33,12 @@ public:
     // The one-button notice.
     virtual void Informar(const QString& ATitulo, const QString& AMensagem, const QString& ADetalhe,
                           const QString& ATextoOk) = 0;
+    // The notice of something done ("Pedido fechado."): the success icon,
+    // never the alert; dialogs without one show it as Informar.
+    virtual void InformarFeito(const QString& ATitulo, const QString& AMensagem, const QString& ADetalhe,
+                               const QString& ATextoOk) {
+        Informar(ATitulo, AMensagem, ADetalhe, ATextoOk);
+    }
     // The supervisor prompt; the authoriser's code and name when granted.
     virtual bool Autorizar(TCTipoUsuario ATipo, int& ACodFuncionario, QString& ANomeFuncionario) = 0;
     virtual bool InformarData(const QString& ATitulo, const QString& APergunta, QDate& AData) = 0;
@@ -64,6 +70,8 @@ void ReexibirAguarde(bool AEstavaVisivel, const QString& ATexto, const QString& 
 // ---- messages
 // Hides the overlay and shows the notice with the button "Entendi".
 void InformarV2(const QString& ATitulo, const QString& AMensagem, const QString& ADetalhe = {});
+// The same for something done, with the success icon.
+void InformarFeitoV2(const QString& ATitulo, const QString& AMensagem, const QString& ADetalhe = {});
 // True when the result exists and is not a refusal. A refusal (or no result)
 // is shown unless AAviso is null: as a red toast without a title, else as a
 // notice (the controller's text as detail under AMensagem, or as the message

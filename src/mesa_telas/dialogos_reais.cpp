@@ -26,6 +26,11 @@ void TDialogosV2Qt::Informar(const QString& ATitulo, const QString& AMensagem, c
     TFConfirmarV2::Informar(ATitulo, AMensagem, ADetalhe, ATextoOk);
 }
 
+void TDialogosV2Qt::InformarFeito(const QString& ATitulo, const QString& AMensagem, const QString& ADetalhe,
+                                  const QString& ATextoOk) {
+    TFConfirmarV2::Informar(ATitulo, AMensagem, ADetalhe, ATextoOk, true);
+}
+
 bool TDialogosV2Qt::Autorizar(mesa::TCTipoUsuario ATipo, int& ACodFuncionario, QString& ANomeFuncionario) {
     bd::Conexao* c = FConexao ? FConexao() : nullptr;
     if (!c && shell::DM1() && shell::DM1()->Conectado())

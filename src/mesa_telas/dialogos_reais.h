@@ -26,6 +26,8 @@ public:
                    bool ADestrutivo, const QString& ATextoNao) override;
     void Informar(const QString& ATitulo, const QString& AMensagem, const QString& ADetalhe,
                   const QString& ATextoOk) override;
+    void InformarFeito(const QString& ATitulo, const QString& AMensagem, const QString& ADetalhe,
+                       const QString& ATextoOk) override;
     bool Autorizar(mesa::TCTipoUsuario ATipo, int& ACodFuncionario, QString& ANomeFuncionario) override;
     bool InformarData(const QString& ATitulo, const QString& APergunta, QDate& AData) override;
     bool Pesar(const QString& ADescricao, double& APeso) override;

@@ -229,12 +229,14 @@ void TFConfirmarV2::Preparar(const QString& ATitulo, const QString& AMensagem, c
     FDestrutivo = ADestrutivo;
     FTextoNao = ATextoNao;
     FSoAviso = false;
+    FFeito = false;
 }
 
 void TFConfirmarV2::PrepararAviso(const QString& ATitulo, const QString& AMensagem, const QString& ADetalhe,
-                                  const QString& ATextoOk) {
+                                  const QString& ATextoOk, bool AFeito) {
     Preparar(ATitulo, AMensagem, ATextoOk, ADetalhe, false, {});
     FSoAviso = true;
+    FFeito = AFeito;
 }
 
 void TFConfirmarV2::showEvent(QShowEvent* e) {
@@ -252,6 +254,12 @@ void TFConfirmarV2::showEvent(QShowEvent* e) {
     DefinirAcento(FDestrutivo ? QStringLiteral("#A32D2D") : QStringLiteral("#2E7D4F"));
     BotaoConfirmar()->Glifo()->setIcone(FDestrutivo ? controles::icRemover : controles::icCheck);
     FIcone->setCorFundo(corDe(FDestrutivo ? QStringLiteral("#A32D2D") : QStringLiteral("#1F3F52")));
+    // Something done is told with the check, not the alert of a question.
+    const controles::TIconeC icone = FFeito ? controles::icCheck : controles::icAlerta;
+    FIcone->setIcone(icone);
+    Titulo()->setIconeTitulo(icone);
+    if (FFeito)
+        FIcone->setCorFundo(corDe(QStringLiteral("#2E7D4F")));
     AjustarAltura();
     TJanelaDialogoV2::showEvent(e);
     // Enter on a destructive question must not confirm.
@@ -281,9 +289,9 @@ bool TFConfirmarV2::Executar(const QString& ATitulo, const QString& AMensagem, c
 }
 
 void TFConfirmarV2::Informar(const QString& ATitulo, const QString& AMensagem, const QString& ADetalhe,
-                             const QString& ATextoOk) {
+                             const QString& ATextoOk, bool AFeito) {
     TFConfirmarV2 f;
-    f.PrepararAviso(ATitulo, AMensagem, ADetalhe, ATextoOk);
+    f.PrepararAviso(ATitulo, AMensagem, ADetalhe, ATextoOk, AFeito);
     controles::TCortinaDeAplicacaoC::ModalCoberto(&f);
 }
 

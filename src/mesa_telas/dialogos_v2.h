@@ -78,13 +78,14 @@ public:
     // Empty title and button texts keep "Confirmar" / "Cancelar".
     void Preparar(const QString& ATitulo, const QString& AMensagem, const QString& ATextoSim, const QString& ADetalhe,
                   bool ADestrutivo, const QString& ATextoNao);
+    // AFeito: the notice of something done, with the success icon.
     void PrepararAviso(const QString& ATitulo, const QString& AMensagem, const QString& ADetalhe,
-                       const QString& ATextoOk);
+                       const QString& ATextoOk, bool AFeito = false);
 
     static bool Executar(const QString& ATitulo, const QString& AMensagem, const QString& ATextoSim,
                          const QString& ADetalhe, bool ADestrutivo, const QString& ATextoNao);
     static void Informar(const QString& ATitulo, const QString& AMensagem, const QString& ADetalhe,
-                         const QString& ATextoOk);
+                         const QString& ATextoOk, bool AFeito = false);
 
     QLabel* Mensagem() const { return FMensagem; }
     QLabel* Detalhe() const { return FDetalhe; }
@@ -97,7 +98,7 @@ private:
     void AjustarAltura();
 
     QString FTituloTexto, FMensagemTexto, FDetalheTexto, FTextoSim, FTextoNao;
-    bool FDestrutivo = false, FSoAviso = false;
+    bool FDestrutivo = false, FSoAviso = false, FFeito = false;
     QLabel *FMensagem, *FDetalhe;
     controles::TIconeSoltoC* FIcone;
 };

@@ -141,6 +141,10 @@ void TController_DashboardMovimento::GravarPayload(bd::Conexao& conn, TDashboard
 
     const QString texto = payload->ToJSON();
 
+    // The header is prepared from the payload as it stands now: no header
+    // there (the first check above stops the usual case) is said as such.
+    if (!payload->Movimento || payload->Movimento.get() != &m)
+        throw erros::ErroOperador("Movimento do dashboard nao informado");
     if (m.Chave_integracao.trimmed().isEmpty())
         throw erros::ErroOperador("Chave de integracao do dashboard nao informada");
     m.Empresa_id = empresaId;

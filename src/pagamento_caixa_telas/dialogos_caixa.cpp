@@ -7,6 +7,7 @@
 #include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/dialogos.h"
+#include "shell/tamanho_dedo.h"
 #include "shell/teclado_tela.h"
 
 #include <QComboBox>
@@ -127,9 +128,8 @@ void TFSuprimentoSangria::showEvent(QShowEvent* e) {
     TDialogoCaixa::showEvent(e);
     shell::OcultarTecladoNaTela(this, true);
     // Touched with the keyboard beside them: as tall as its keys, wide for a finger.
-    const bool toque = shell::UsaTecladoNaTela();
     for (QPushButton* b : {btnConfirmar, btnCancelar})
-        b->setMinimumSize(toque ? QSize(120, 44) : QSize());
+        shell::BotoesNoTamanhoDoDedo(b);
     edtMotivo->clear();
     edtValorSupSang->setFocus();
     edtValorSupSang->selectAll();
@@ -211,6 +211,18 @@ QList<TLinhaContagem> TFConferenciaFechamento::Linhas() const {
 void TFConferenciaFechamento::showEvent(QShowEvent* e) {
     TDialogoCaixa::showEvent(e);
     shell::OcultarTecladoNaTela(this, true);
+    // tapped beside the keypad: buttons and amounts a finger hits
+    for (QPushButton* b : {btnGravar, btnCancelar})
+        shell::BotoesNoTamanhoDoDedo(b);
+    if (shell::UsaTecladoNaTela()) {
+        for (QLineEdit* edit : FEdits)
+            edit->setMinimumHeight(shell::AlturaDedo);
+        // each name beside the middle of its amount
+        for (QLabel* nome : m_area->findChildren<QLabel*>()) {
+            nome->setMinimumHeight(shell::AlturaDedo);
+            nome->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
     if (!FEdits.isEmpty()) {
         FEdits.first()->setFocus();
         FEdits.first()->selectAll();
@@ -319,6 +331,9 @@ TMovimentoAjuste TFSelecionaMovimento::Escolhido() const {
 
 void TFSelecionaMovimento::showEvent(QShowEvent* e) {
     TDialogoCaixa::showEvent(e);
+    for (QPushButton* b : {btnConfirmar, btnCancelar})
+        shell::BotoesNoTamanhoDoDedo(b);
+    shell::LinhasNoTamanhoDoDedo(grdMovimentos);
     if (edtData->text() == QStringLiteral("//"))
         Carregar(Relogio::hoje());
     edtData->setFocus();

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -89,7 +90,9 @@ QPixmap caixaMarcada(bool marcada) {
     return px;
 }
 
-void colunas(controles::TDBGridC* g, const QList<QPair<QString, QString>>& vistas) {
+// The grid shows those fields, in that order and with those captions, each
+// column as wide as its caption and its texts (`elastica` takes the room left).
+void colunas(controles::TDBGridC* g, const QList<QPair<QString, QString>>& vistas, const QString& elastica = {}) {
     auto cs = g->ColunasGrade();
     for (auto& c : cs) {
         c.Visivel = false;
@@ -100,6 +103,19 @@ void colunas(controles::TDBGridC* g, const QList<QPair<QString, QString>>& vista
             }
     }
     g->AplicarColunasGrade(cs);
+    QHeaderView* h = g->horizontalHeader();
+    int posicao = 0;
+    for (const auto& vista : vistas)
+        for (int i = 0; i < g->Colunas(); ++i)
+            if (g->CampoDaColuna(i).compare(vista.first, Qt::CaseInsensitive) == 0) {
+                if (h->visualIndex(i) != posicao)
+                    h->moveSection(h->visualIndex(i), posicao);
+                ++posicao;
+                break;
+            }
+    controles::TLargurasPeloConteudoC medida;
+    medida.Elastica = elastica;
+    g->LargurasPeloConteudo(medida);
 }
 
 Currency moeda(dados::ConjuntoDados& q, const char* campo) {
@@ -489,11 +505,14 @@ void TFPagamento::Atualizar() {
     // The queries are reopened by the rules: their columns are chosen again.
     colunas(FPagamentos, {{QStringLiteral("descformapgto"), QStringLiteral("F. Pagamento")},
                           {QStringLiteral("valorpago"), QStringLiteral("Valor Pago")},
-                          {QStringLiteral("nomepagador"), QStringLiteral("Nome Pagador")}});
+                          {QStringLiteral("nomepagador"), QStringLiteral("Nome Pagador")}},
+            QStringLiteral("descformapgto"));
     colunas(FItens, {{QStringLiteral("hora"), QStringLiteral("Hora")},
-                     {QStringLiteral("descricao"), QString::fromUtf8("Descrição")},
-                     {QStringLiteral("quantidade"), QStringLiteral("Qtd")},
-                     {QStringLiteral("valortotal"), QStringLiteral("Total")}});
+                     {QStringLiteral("descricao"), QStringLiteral("Produto")},
+                     {QStringLiteral("quantidade"), QStringLiteral("QTD.")},
+                     {QStringLiteral("valortotal"), QStringLiteral("Total")},
+                     {QStringLiteral("referencia"), QString::fromUtf8("Referência")}},
+            QStringLiteral("descricao"));
     // Money in the grids with two decimals (kept across reopens).
     for (auto [q, campo] : {std::pair{&dm.TabPagamento, "valorpago"}, std::pair{&dm.QItensPedido, "valortotal"}})
         if (auto* f = q->FindField(QString::fromLatin1(campo)))
@@ -807,11 +826,21 @@ void TFPagamentoProduto::Mostrar() {
 
 void TFPagamentoProduto::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    colunas(FLista, {{QStringLiteral("marcador"), QString()},
-                     {QStringLiteral("descricao"), QString::fromUtf8("Descrição")},
-                     {QStringLiteral("quantidade"), QStringLiteral("Qtd")},
-                     {QStringLiteral("valortotal"), QStringLiteral("Valor")},
-                     {QStringLiteral("nomepagador"), QStringLiteral("Pagador")}});
+    auto& q = FRegras.DM().QListaPagamentoProduto;
+    if (auto* f = q.FindField(QStringLiteral("quantidade")))
+        f->SetDisplayFormat(QStringLiteral("0.000"));
+    if (auto* f = q.FindField(QStringLiteral("valortotal")))
+        f->SetDisplayFormat(QStringLiteral("#,##0.00"));
+    if (auto* f = q.FindField(QStringLiteral("divisao")))
+        f->SetDisplayValues(QString::fromUtf8("Sim;Não"));
+    colunas(FLista, {{QStringLiteral("marcador"), QStringLiteral(".")},
+                     {QStringLiteral("codprodutopedido"), QString::fromUtf8("Nº")},
+                     {QStringLiteral("descricao"), QStringLiteral("Produto")},
+                     {QStringLiteral("quantidade"), QStringLiteral("Quantidade")},
+                     {QStringLiteral("valortotal"), QString::fromUtf8("Total + Comissão")},
+                     {QStringLiteral("divisao"), QStringLiteral("Dividido")},
+                     {QStringLiteral("nomepagador"), QStringLiteral("Pago Por")}},
+            QStringLiteral("descricao"));
     Mostrar();
 }
 

@@ -161,6 +161,19 @@ void TRegrasPagamentoRestV2::reler() {
     FConta.CarregarPagamentosV2();
 }
 
+Currency TRegrasPagamentoRestV2::trocoDoUltimoPagamento() {
+    auto& tp = FConta.DM().TabPagamento;
+    if (!tp.Active() || tp.RecordCount() == 0)
+        return {};
+    const int cCod = tp.FieldByName(QStringLiteral("codpagamentoparcial")).Index();
+    const int cTroco = tp.FieldByName(QStringLiteral("troco")).Index();
+    int ultimo = 0;
+    for (int i = 1; i < tp.RecordCount(); ++i)
+        if (tp.ValorNaLinha(i, cCod).toInt() > tp.ValorNaLinha(ultimo, cCod).toInt())
+            ultimo = i;
+    return Currency::deDouble(tp.ValorNaLinha(ultimo, cTroco).toDouble());
+}
+
 void TRegrasPagamentoRestV2::AtualizarTela() {
     auto& c = FConta;
     TQuadroPagamentoV2 q;
@@ -178,9 +191,13 @@ void TRegrasPagamentoRestV2::AtualizarTela() {
     q.Pill = rotuloConta();
     q.Subtotal = QStringLiteral("Subtotal ") + Moeda(q.Produtos);
 
-    if (q.Quitada && acimaDeZero(q.Troco)) {
+    // The change still to hand is the settling payment's (the last one): a
+    // guest's change in a split was handed at that guest's payment, whose
+    // notice said it, so the headline does not ask for it again.
+    const Currency trocoADar = trocoDoUltimoPagamento();
+    if (q.Quitada && acimaDeZero(trocoADar)) {
         q.EstadoTitulo = QString::fromUtf8("PAGO · HÁ TROCO");
-        q.EstadoValor = q.Troco;
+        q.EstadoValor = trocoADar;
     } else if (q.Quitada) {
         q.EstadoTitulo = QStringLiteral("CONTA QUITADA");
     } else {
@@ -256,8 +273,8 @@ void TRegrasPagamentoRestV2::AtualizarTela() {
         q.Pessoas = c.NumeroPessoas();
         q.ValorPorPessoa = c.ValorPorPessoa();
     }
-    q.SeloTrocoVisivel = acimaDeZero(q.Troco);
-    q.SeloTroco = QStringLiteral("TROCO  ") + Moeda(q.Troco);
+    q.SeloTrocoVisivel = acimaDeZero(trocoADar);
+    q.SeloTroco = QStringLiteral("TROCO  ") + Moeda(trocoADar);
     q.GravarHabilitado = q.Quitada;
     FQuadro = q;
     mudou();
@@ -449,14 +466,17 @@ void TRegrasPagamentoRestV2::Lancar() {
     int cod = 0;
     QString msg;
     // One guest paying a share in cash with more than it: the share is paid
-    // and the rest is that guest's change, not a payment of the others' part.
-    // Cash that covers all that is owed pays it all, as without the split.
+    // and the rest is that guest's change, whatever the note (also above all
+    // that is owed), never a payment of the others' shares. Exactly what is
+    // owed, typed, pays it all; the last share is what is left.
     std::optional<Currency> parte;
     const auto saldo = FConta.SaldoConta();
     Currency troco = saldo.TrocoDe(FValor);
-    if (FParte > Currency() && FPermiteTroco && FValor > FParte && FValor < saldo.Restante()) {
+    if (const auto daParte = pagamento::TPagamentoRestV2::TrocoDaParte(
+            FValor, FParte > Currency() ? std::optional<Currency>(FParte) : std::nullopt, FPermiteTroco,
+            saldo.Restante())) {
         parte = FParte;
-        troco = FValor - FParte;
+        troco = *daParte;
     }
     {
         TOcupado ocupado(FOcupado);

@@ -253,6 +253,8 @@ private:
     void aviso(const QString& ATexto, mesa::TTomAvisoV2 ATom = mesa::TTomAvisoV2::taSucesso);
     void irPara(TPaginaPalcoV2 APagina);
     void sugerir();
+    // The change of the payment that came last (the settling one); 0 without payments.
+    Currency trocoDoUltimoPagamento();
     bool confirmarMotivo(const TPedidoMotivoV2& APedido, QString& AMotivo);
     int codMesa();
     int codPedido();

@@ -404,6 +404,8 @@ relatorio::Relatorio MontarGrade(dados::ConjuntoDados& ds, const std::vector<Col
                       QStringLiteral("[%1.%2]").arg(Conjunto, c.campo), tamanho);
         v.fonte.familia = familiaFonte;
         v.mascara = !c.mascara.isEmpty() ? c.mascara : c.moeda ? QStringLiteral("R$ #,##0.00") : QString();
+        // a figure keeps the list's legible floor: past it, it takes a line of its own
+        v.tamanhoMinimo = TamanhoMinimoColunas(tamanhoFonte);
         // an amount reads whole on one line, right-aligned like the grid's
         if (!v.mascara.isEmpty()) {
             v.quebra = false;

@@ -11,6 +11,7 @@
 #include "shell/dialogos.h"
 #include "shell/principal_servicos.h"
 #include "shell/progresso_rede.h"
+#include "shell/tamanho_dedo.h"
 #include "plataforma/erros/erro_operador.h"
 
 #include <QCheckBox>
@@ -122,6 +123,10 @@ TFSelecionaPeriodo::TFSelecionaPeriodo(bd::Conexao& c, QWidget* APai) : QDialog(
     const QDate hoje = Relogio::hoje();
     edtData->setDate(hoje);
     Carregar(hoje);
+    // a finger's buttons and rows on a touch workstation
+    for (auto* x : {btnConfirmar, btnCancelar})
+        shell::BotoesNoTamanhoDoDedo(x);
+    shell::LinhasNoTamanhoDoDedo(grid);
 }
 
 void TFSelecionaPeriodo::Carregar(const QDate& dia) {

@@ -1,6 +1,7 @@
 #include "shell/alerta.h"
 
 #include "shell/administrador_form.h"
+#include "shell/tamanho_dedo.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -61,14 +62,16 @@ TFAlerta::TFAlerta(const QString& mensagem, TTipoAlerta tipo, const QString& leg
     m_rodape->setVisible(!m_aparencia.Botoes);
     v->addWidget(m_rodape);
 
+    // a finger's buttons on a touch workstation
+    const bool toque = UsaTecladoNaTela();
     m_faixa = new QWidget(m_painel);
-    m_faixa->setFixedHeight(28);
+    m_faixa->setFixedHeight(toque ? AlturaDedo : 28);
     auto* h = new QHBoxLayout(m_faixa);
     h->setContentsMargins(0, 0, 0, 0);
     m_confirmar = new QPushButton(m_aparencia.Legenda1, m_faixa);
     m_cancelar = new QPushButton(m_aparencia.Legenda2, m_faixa);
     for (auto* b : {m_confirmar, m_cancelar}) {
-        b->setMinimumSize(75, 28);
+        b->setMinimumSize(toque ? TamanhoBotaoDedo : QSize(75, 28));
         b->setAutoDefault(true);
     }
     h->addStretch(1);
@@ -89,7 +92,9 @@ TFAlerta::TFAlerta(const QString& mensagem, TTipoAlerta tipo, const QString& leg
     const QSize st = tela ? tela->geometry().size() : QSize(1024, 768);
     const QRect medido = QFontMetrics(ft).boundingRect(QRect(0, 0, std::max(1, st.width() / 2), 100000),
                                                        Qt::TextWordWrap | Qt::TextExpandTabs, mensagem.trimmed());
-    const TTamanhoAlerta t = TamanhoAlerta(medido.width(), medido.height());
+    TTamanhoAlerta t = TamanhoAlerta(medido.width(), medido.height());
+    if (toque && m_aparencia.Botoes)
+        t.Altura += AlturaDedo - 28;
     setFixedSize(t.Largura, t.Altura);
     int x = 0, y = 0;
     PosicaoAlerta(st.width(), st.height(), t.Largura, t.Altura, x, y);

@@ -4,6 +4,7 @@
 #include "shell/dialogos.h"
 #include "shell/erro_operador.h"
 #include "shell/log.h"
+#include "shell/tamanho_dedo.h"
 #include "shell/traducoes_qt.h"
 
 #include <QDateTime>
@@ -51,6 +52,7 @@ int& antesDaAplicacao(int& argc) {
 TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(antesDaAplicacao(argc), argv) {
     AdotarLocaleDoPrograma();
     CarregarTraducoesDoQt();
+    InstalarDialogosDoQtNoTamanhoDoDedo();
 }
 
 bool TAplicacao::notify(QObject* receptor, QEvent* evento) {

@@ -1,6 +1,7 @@
 // The dashboard window offscreen over the seeded month: each page's picture,
 // what its cards say, the filter's behaviour and the placement rules.
 #include "suporte/retrato_verificado.h"
+#include "bi_telas/legenda_horas_bi.h"
 #include "bi_telas/tela_bi.h"
 #include "controles/cards/abas.h"
 #include "controles/cards/badge.h"
@@ -32,6 +33,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QScreen>
+#include <QMouseEvent>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -69,7 +72,7 @@ protected:
     }
     // The picture at the window's size; with nasDuasTelas also cut to a
     // 1024 x 768 terminal.
-    void Foto(const QString& nome, bool nasDuasTelas = false) {
+    QImage Foto(const QString& nome, bool nasDuasTelas = false) {
         QApplication::processEvents();
         // the detail sheets slide over the page with no curtain
         mesalto::teste::RegrasDoRetrato regras;
@@ -83,9 +86,8 @@ protected:
                 regras.rolam << g->viewport();
         regras.reticenciasProprias = reticenciasProprias;
         if (nasDuasTelas)
-            mesalto::teste::RetratarNasDuasTelas(tela.get(), QStringLiteral("bi_telas"), nome, regras);
-        else
-            mesalto::teste::RetratarVerificado(tela.get(), QStringLiteral("bi_telas"), nome, regras);
+            return mesalto::teste::RetratarNasDuasTelas(tela.get(), QStringLiteral("bi_telas"), nome, regras);
+        return mesalto::teste::RetratarVerificado(tela.get(), QStringLiteral("bi_telas"), nome, regras);
     }
     // What a manager would find cut, scrolled or left blank on the page shown:
     // panel titles and infos, grid titles and sideways scrolling, the cards'
@@ -359,22 +361,88 @@ TEST_F(TelaBI, PaginasNaTelaGrandeENoTerminal) {
     }
 }
 
-// Covering the screen, the dashboard has a way out by touch: the bar's
-// close button, clear of the update time beside it.
-TEST_F(TelaBI, FecharPeloToqueNaBarra) {
-    tela->resize(1024, 768);
+// The title bar is the window's caption: minimise, maximise and close at its
+// right end, clear of the update time; dragging it moves the window and a
+// double click maximises it and restores it (a narrowed dashboard can be
+// brought back). "Atualizar" is the filter's primary button with its icon.
+TEST_F(TelaBI, BarraDeTituloMoveMaximizaEFecha) {
+    tela->setGeometry(40, 30, 900, 600);
     tela->show();
     QApplication::processEvents();
     tela->Atualizar();
-    TBotaoC* fechar = tela->BotaoFechar();
-    ASSERT_NE(fechar, nullptr);
-    ASSERT_TRUE(fechar->isVisible());
-    const QRect area(fechar->mapTo(tela.get(), QPoint(0, 0)), fechar->size());
-    EXPECT_TRUE(tela->rect().contains(area));
+    TToolbarC* barra = tela->Topo();
+    TBotaoC* botoes[] = {barra->BotaoMinimizar(), barra->BotaoMaximizar(), barra->BotaoFechar()};
     const QLabel* hora = tela->Atualizado();
     ASSERT_NE(hora, nullptr);
-    EXPECT_FALSE(QRect(hora->mapTo(tela.get(), QPoint(0, 0)), hora->size()).intersects(area));
-    fechar->Click();
+    const QRect areaHora(hora->mapTo(tela.get(), QPoint(0, 0)), hora->size());
+    int esquerda = areaHora.right();
+    for (TBotaoC* b : botoes) {
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(b->isVisible());
+        const QRect area(b->mapTo(tela.get(), QPoint(0, 0)), b->size());
+        EXPECT_TRUE(QRect(QPoint(0, 0), barra->size()).contains(b->geometry()));
+        EXPECT_GT(area.left(), esquerda);   // in order, after the update time
+        esquerda = area.right();
+        EXPECT_GE(b->width(), NaEscalaDe(tela.get(), 32) - 1);
+    }
+    EXPECT_EQ(tela->BotaoFechar(), barra->BotaoFechar());
+    EXPECT_EQ(barra->BotaoMinimizar()->Glifo()->Icone(), icMenos);
+    EXPECT_EQ(barra->BotaoMaximizar()->Glifo()->Icone(), icQuadrado);
+    EXPECT_EQ(barra->BotaoMaximizar()->toolTip(), U("Maximizar"));
+    auto* atualizar = tela->findChild<TBotaoC*>(QStringLiteral("btAtualizar"));
+    ASSERT_NE(atualizar, nullptr);
+    EXPECT_EQ(atualizar->Glifo()->Icone(), icAtualizar);
+    EXPECT_EQ(atualizar->Estilo(), ebPrimario);
+    EXPECT_EQ(atualizar->CorAcento(), TColor(5209390));
+    EXPECT_GE(atualizar->width(), atualizar->sizeHint().width());
+    const QImage tudo = Foto(U("barra-de-titulo"));
+    QDir pasta(QCoreApplication::applicationDirPath());
+    pasta.cdUp();
+    tudo.copy(QRect(barra->mapTo(tela.get(), QPoint(0, 0)), barra->size()))
+        .save(pasta.absoluteFilePath(QStringLiteral("snapshots/bi_telas/barra-de-titulo-so.png")));
+
+    // dragged by the bar, clear of its buttons
+    const QPoint inicio = tela->pos();
+    const QPoint agarrado = barra->mapToGlobal(QPoint(barra->width() / 2, barra->height() / 2));
+    auto mouse = [barra](QEvent::Type tipo, QPoint global, Qt::MouseButton b, Qt::MouseButtons bs) {
+        QMouseEvent e(tipo, QPointF(barra->mapFromGlobal(global)), QPointF(global), b, bs, Qt::NoModifier);
+        QCoreApplication::sendEvent(barra, &e);
+    };
+    mouse(QEvent::MouseButtonPress, agarrado, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, agarrado + QPoint(30, 10), Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, agarrado + QPoint(70, 40), Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, agarrado + QPoint(70, 40), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(tela->pos(), inicio + QPoint(70, 40));
+
+    // a double click on the bar maximises, another one restores where it was
+    const QRect normal = tela->geometry();
+    const QPoint meio = barra->mapToGlobal(barra->rect().center() - QPoint(barra->width() / 4, 0));
+    auto duploClique = [&] {
+        mouse(QEvent::MouseButtonPress, meio, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, meio, Qt::LeftButton, Qt::NoButton);
+        mouse(QEvent::MouseButtonDblClick, meio, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, meio, Qt::LeftButton, Qt::NoButton);
+    };
+    duploClique();
+    QApplication::processEvents();
+    EXPECT_TRUE(TToolbarC::Maximizada(tela.get()));
+    EXPECT_EQ(tela->geometry(), tela->screen()->availableGeometry());
+    EXPECT_EQ(barra->BotaoMaximizar()->Glifo()->Icone(), icRestaurar);
+    EXPECT_EQ(barra->BotaoMaximizar()->toolTip(), U("Restaurar"));
+    duploClique();
+    QApplication::processEvents();
+    EXPECT_FALSE(TToolbarC::Maximizada(tela.get()));
+    EXPECT_EQ(tela->geometry(), normal);
+    // and its button does the same
+    barra->BotaoMaximizar()->Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(TToolbarC::Maximizada(tela.get()));
+    barra->BotaoMaximizar()->Click();
+    QApplication::processEvents();
+    EXPECT_EQ(tela->geometry(), normal);
+
+    // touch's way out: the close button
+    tela->BotaoFechar()->Click();
     QApplication::processEvents();
     EXPECT_FALSE(tela->isVisible());
 }
@@ -700,6 +768,107 @@ TEST_F(TelaBI, SugestoesListaTemasEFolhaDeDetalhe) {
     Foto(U("sugestoes-vazio"));
 }
 
+// The heat map's legend under it, read off the painted legend at the design
+// size and on a terminal: the scale between "menos" and "mais" in the map's
+// own shades, and the orange of the hours well below their average, the same
+// orange the map paints such a cell with.
+TEST_F(TelaBI, SugestoesLegendaDoMapaDeHoras) {
+    // 10h sells well every day of a week but Monday
+    teste::ExecutarBI(conn(), U(
+        "insert into venda (codvenda, dataemisao, horasaida, codmodeloserie, dfe_status, codcfop, valortotalnf) "
+        "select 9100 + g, date '2025-03-03' + g, '10:15:00', 1, 'Autorizada', 1, case when g = 0 then 1 else 500 end "
+        "from generate_series(0, 6) g"));
+    for (QSize tamanho : {QSize(1280, 720), QSize(1024, 768)}) {
+        tela->resize(tamanho);
+        QApplication::processEvents();
+        tela->Atualizar();
+        Ir(pbSugestoes);
+        ASSERT_EQ(tela->UltimoErro(), QString());
+        TTelaSugestoesBI* s = tela->TelaSugestoes();
+        TLegendaHorasBI* legenda = s->LegendaHoras;
+        ASSERT_NE(legenda, nullptr);
+        ASSERT_TRUE(legenda->isVisible());
+        const auto pecas = legenda->Pecas();
+        QStringList textos;
+        QList<TColor> cores;
+        for (const auto& p : pecas) {
+            if (p.Texto.isEmpty())
+                cores << p.Cor;
+            else
+                textos << p.Texto;
+            // whole inside the legend, a text as wide as it reads in the legend's font
+            EXPECT_TRUE(legenda->rect().contains(p.Area)) << p.Texto.toStdString();
+            if (!p.Texto.isEmpty()) {
+                EXPECT_GE(p.Area.width(), legenda->fontMetrics().horizontalAdvance(p.Texto));
+                EXPECT_GE(p.Area.height(), legenda->fontMetrics().height());
+            }
+        }
+        EXPECT_EQ(textos, (QStringList{U("menos"), U("mais"), U("40% ou mais abaixo da média da hora")}));
+        EXPECT_EQ(cores, (QList<TColor>{16118254, 15259337, 13346702, 10251855, 5387551, 23480}));
+        // "menos", the five shades, "mais", then the orange square before its caption
+        EXPECT_EQ(pecas[0].Texto, U("menos"));
+        EXPECT_EQ(pecas[6].Texto, U("mais"));
+        EXPECT_EQ(pecas[7].Cor, TColor(23480));
+        EXPECT_LT(pecas[7].Area.right(), pecas[8].Area.left());
+        // under the map, above the days' sentence, inside the panel
+        const QRect mapa(s->Horas->mapTo(s->PainelQuando, QPoint(0, 0)), s->Horas->size());
+        const QRect area(legenda->mapTo(s->PainelQuando, QPoint(0, 0)), legenda->size());
+        EXPECT_GE(area.top(), mapa.bottom());
+        EXPECT_LE(area.bottom(), s->DiasMes->mapTo(s->PainelQuando, QPoint(0, 0)).y());
+        EXPECT_TRUE(s->PainelQuando->rect().contains(area));
+        EXPECT_GE(legenda->height(), legenda->heightForWidth(legenda->width()));
+        // the map paints that Monday's 10h in the legend's orange
+        auto& horas = dm->Q(U("QSugHorario"));
+        ASSERT_TRUE(horas.Locate(U("dia"), U("Seg")));
+        EXPECT_EQ(TColor(horas.FieldByName(U("c10")).AsInteger()), TLegendaHorasBI::CorAbaixo);
+        Foto(tamanho.width() == 1024 ? U("sugestoes-legenda-1024") : U("sugestoes-legenda"));
+    }
+    // a narrow panel puts the orange mark on a second row, never cut
+    TLegendaHorasBI estreita;
+    estreita.setFont(tela->font());
+    const int uma = estreita.sizeHint().width();
+    EXPECT_EQ(estreita.Linhas(uma), 1);
+    EXPECT_EQ(estreita.Linhas(uma - 1), 2);
+    EXPECT_GT(estreita.heightForWidth(uma - 1), estreita.heightForWidth(uma));
+    for (const auto& p : estreita.Pecas(estreita.minimumSizeHint().width()))
+        EXPECT_LE(p.Area.right(), estreita.minimumSizeHint().width());
+}
+
+// The restaurant actions' detail grids carry their captions and empty texts.
+TEST_F(TelaBI, SugestoesGradesDoRestaurante) {
+    TTelaSugestoesBI* s = tela->TelaSugestoes();
+    ASSERT_NE(s, nullptr);
+    struct Caso {
+        const char* grade;
+        const char* vazio;
+        QStringList titulos;
+        QStringList negrito;
+    };
+    const Caso casos[] = {
+        {"grSugDetRestGarcons", "Nenhum garçom no período",
+         {U("Garçom"), U("Lançados"), U("Cancelados"), U("% cancelado"), U("Cancelado (R$)"), U("Mesas"),
+          U("Sem serviço"), U("Sem motivo"), U("Serviço perdido (R$)")},
+         {U("Cancelado (R$)"), U("Serviço perdido (R$)")}},
+        {"grSugDetRestCanais", "Sem movimento no restaurante",
+         {U("Canal"), U("Pedidos"), U("Antes"), U("Valor (R$)"), U("Antes (R$)"), U("Variação %"), U("Cancel."),
+          U("Cancel. (R$)")},
+         {U("Valor (R$)")}},
+    };
+    for (const Caso& c : casos) {
+        TDBGridCv2* g = s->Grades.value(U(c.grade));
+        ASSERT_NE(g, nullptr) << c.grade;
+        EXPECT_EQ(g->TextoVazio(), U(c.vazio));
+        QStringList titulos, negrito;
+        for (int i = 0; i < g->ColumnCount(); ++i) {
+            titulos << g->Coluna(i)->Titulo();
+            if (g->Coluna(i)->Negrito())
+                negrito << g->Coluna(i)->Titulo();
+        }
+        EXPECT_EQ(titulos, c.titulos) << c.grade;
+        EXPECT_EQ(negrito, c.negrito) << c.grade;
+    }
+}
+
 TEST_F(TelaBI, ImpostosCardsListasEAbas) {
     conn().executar(U("insert into produtovenda (codvenda, codproduto, quantidade, valortotal, cst, cstpisvenda, valorpis,"
                       " valorcofins) values (105, 2, 1, 10, '102', '1', 0.5, 1), (105, 3, 1, 20, '060', '04', 0, 0)"));
@@ -747,6 +916,23 @@ TEST_F(TelaBI, PanoramaAreasEAClique) {
     EXPECT_EQ(Valor(pbPanorama, 1), U("R$ 2.279,00"));
     EXPECT_EQ(tela->Ranking(U("lcPanCaixa"))->Lista->Quantidade(), 3);
     Foto(U("panorama"));
+    // the loose cash book says what it holds, whole, between its title and its list,
+    // also on a terminal
+    for (QSize tamanho : {QSize(1280, 720), QSize(1024, 768)}) {
+        tela->resize(tamanho);
+        QApplication::processEvents();
+        TRotuloC* nota = tela->NotaDoCaixaAvulso();
+        ASSERT_NE(nota, nullptr);
+        EXPECT_TRUE(nota->isVisible());
+        EXPECT_EQ(nota->Texto(), U("lançamentos que não vieram de contas a pagar nem de contas a receber"));
+        const QRect texto = QFontMetrics(nota->FontePrincipal())
+                                .boundingRect(QRect(0, 0, nota->width(), 1000), Qt::TextWordWrap, nota->Texto());
+        EXPECT_LE(texto.height(), nota->height());
+        TListaCardsC* lista = tela->Ranking(U("lcPanCaixa"))->Lista;
+        EXPECT_LE(nota->mapTo(tela.get(), QPoint(0, nota->height())).y(), lista->mapTo(tela.get(), QPoint(0, 0)).y());
+    }
+    Foto(U("panorama-nota-1024"));
+    tela->resize(1280, 720);
     // "Estoque" opens nothing; "Compras" opens its page
     tela->ListaAreas()->OnCardClick(tela->ListaAreas(), 5);
     EXPECT_EQ(tela->Moldura().PaginaAtiva(), int(pbPanorama));

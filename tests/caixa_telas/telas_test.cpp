@@ -2,12 +2,17 @@
 #include "pagamento_caixa_telas/dialogos_caixa.h"
 #include "pagamento_caixa_telas/supervisor.h"
 #include "shell/caixa_mudou.h"
+#include "shell/alerta.h"
 #include "shell/dialogos.h"
+#include "shell/tamanho_dedo.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -179,6 +184,67 @@ TEST_F(CaixaTelasTeste, ContagemComCincoFormas) {
     EXPECT_EQ(l[0].Texto, U("1.250,00"));
     EXPECT_EQ(l[4].Texto, U("12"));
     EXPECT_EQ(l[4].CodFormaPagamento, 5);
+}
+
+// A touch till: the count's buttons and amounts, the two questions of a
+// close and Qt's print dialog a preview opens all take a finger's size;
+// the questions read whole in their alert.
+TEST_F(CaixaTelasTeste, NoToqueContagemPerguntasEImpressaoNoTamanhoDoDedo) {
+    shell::DefinirTecladoNaTela([] { return true; });
+    struct Volta {
+        ~Volta() { shell::DefinirTecladoNaTela({}); }
+    } volta;
+    auto dedo = [](QWidget* janela, QWidget* w, const char* nome) {
+        EXPECT_GE(w->width(), 120) << nome;
+        EXPECT_GE(w->height(), 44) << nome;
+        EXPECT_TRUE(janela->rect().contains(QRect(w->mapTo(janela, QPoint(0, 0)), w->size()))) << nome;
+    };
+    TFConferenciaFechamento f;
+    f.MontarCampos({{1, U("Dinheiro"), U("0,00")}, {2, U("Cartão de Crédito"), U("0,00")}});
+    mostrar(&f);
+    dedo(&f, f.BotaoGravar(), "Gravar");
+    dedo(&f, f.BotaoCancelar(), "Cancelar");
+    for (QLineEdit* e : f.Edits())
+        EXPECT_GE(e->height(), 44);
+    Retratar(&f, QStringLiteral("contagem_toque"));
+
+    for (const char* pergunta : {"Confirma os Valores Informados?", "Deseja Fechar o Operador?"}) {
+        shell::TFAlerta a(U(pergunta), shell::TTipoAlerta::TASimNao);
+        mostrar(&a);
+        EXPECT_EQ(a.BtnConfirmar()->text(), U("Sim"));
+        EXPECT_EQ(a.BtnCancelar()->text(), U("Não"));
+        dedo(&a, a.BtnConfirmar(), "Sim");
+        dedo(&a, a.BtnCancelar(), "Não");
+        const QRect texto = a.Texto()->fontMetrics().boundingRect(a.Texto()->contentsRect(), Qt::TextWordWrap |
+                                                                  Qt::AlignCenter, a.Texto()->text());
+        EXPECT_TRUE(a.Texto()->contentsRect().contains(texto)) << pergunta;
+        EXPECT_LE(a.Texto()->geometry().bottom(), a.BtnConfirmar()->mapTo(a.Texto()->parentWidget(), QPoint(0, 0)).y());
+        Retratar(&a, QString::fromUtf8(pergunta).startsWith(U("Confirma")) ? QStringLiteral("pergunta_contagem_toque")
+                                                                          : QStringLiteral("pergunta_fechar_toque"));
+    }
+
+    // Qt's own print dialog, as the preview's print button opens it
+    shell::InstalarDialogosDoQtNoTamanhoDoDedo();
+    QPrinter impressora;
+    QPrintDialog d(&impressora, &f);
+    QPushButton* imprimir = nullptr;
+    QTimer::singleShot(0, &d, [&] {
+        // "Imprimir" in the program (Qt's pt_BR catalogue), the dialog's accepting button either way
+        for (QDialogButtonBox* caixa : d.findChildren<QDialogButtonBox*>())
+            for (QAbstractButton* b : caixa->buttons())
+                if (b->isVisible() && caixa->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                    imprimir = qobject_cast<QPushButton*>(b);
+        if (imprimir)
+            dedo(&d, imprimir, "Imprimir");
+        for (QPushButton* b : d.findChildren<QPushButton*>()) {
+            if (b->isVisible()) {
+                EXPECT_GE(b->height(), 44) << b->text().toStdString();
+            }
+        }
+        d.reject();
+    });
+    d.exec();
+    EXPECT_NE(imprimir, nullptr);
 }
 
 TEST_F(CaixaTelasTeste, AjusteDePagamentoPelaLupa) {

@@ -4,6 +4,7 @@
 #include "crm_telas_teste.h"
 
 #include "controles/cards/botao.h"
+#include "controles/cards/lista_cards.h"
 #include "controles/cards/painel_titulo.h"
 #include "controles/cards/resumo.h"
 #include "controles/cards/card_valor.h"
@@ -21,6 +22,9 @@
 #include "plataforma/nucleo/relogio.h"
 
 #include <QLineEdit>
+#include <QToolTip>
+#include <QHelpEvent>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using namespace mesalto;
@@ -369,6 +373,68 @@ TEST_F(VisoesCrm, VisaoDaPesquisaRespostasBuscaETratado) {
     f.Agir();
     EXPECT_EQ(aviso.Texto(), U("Configure a conexão com o Vozzi primeiro."));
     EXPECT_EQ(dialogos.urls.size(), 1);
+}
+
+// Two bad answers waiting: each card's painted buttons give their hint under
+// the pointer and act on their own card, the second one as the first.
+TEST_F(VisoesCrm, BotoesDosCardsParaTratarDicasECliqueNoSeuCard) {
+    const QDate dia = QDate::currentDate().addDays(-1);
+    QList<int> ruins;
+    for (const char* nome : {"DORA", "ELIAS"}) {
+        const int cli = cliente(QString::fromLatin1(nome), QStringLiteral("11912340004"));
+        const int e = valor("insert into entrega (codcliente, datahorasolicitacao, datahorafechamento, status, tipo, "
+                            "totalprodutos, taxatotalgeral, sequenciadiariaentrega) values (:c, now(), now(), 'Fechada', "
+                            "'ENTREGA', 50, 55, 3) returning codentrega",
+                            {{"c", cli}})
+                          .toInt();
+        const int id = pesquisaDoDia(dia, QStringLiteral("RESPONDIDA"), 3, e, QStringLiteral("Chegou frio"));
+        sql("update crm_envio set codcliente = :c, ticket_vozzi = :t where codcrmenvio = :id",
+            {{"c", cli}, {"t", QStringLiteral("T-") + QString::fromLatin1(nome)}, {"id", id}});
+        ruins << id;
+    }
+    controles::TAvisoC aviso;
+    contexto.Aviso = &aviso;
+    TFrCrmPesquisa f;
+    f.resize(900, 560);
+    aviso.setHospedeiro(&f);
+    f.Ligar(&contexto);
+    f.Carregar();
+    f.Mostrar();
+    MostrarNaTela(&f);
+    controles::TListaCardsC* l = f.lstTratar;
+    ASSERT_EQ(l->Quantidade(), 2);
+    auto centro = [&](int card, int qual) {
+        return l->TelaDe(TFrCrmPesquisa::RetanguloBotao(l->RetanguloDe(card), qual)).center();
+    };
+    for (int card = 0; card < 2; ++card) {
+        EXPECT_EQ(f.DicaEm(centro(card, 0)), U("Abrir a conversa no Vozzi")) << card;
+        EXPECT_EQ(f.DicaEm(centro(card, 1)), U("O cliente já teve retorno")) << card;
+        EXPECT_EQ(f.DicaEm(l->TelaDe(l->RetanguloDe(card)).topLeft() + QPoint(20, 12)), QString()) << card;
+    }
+    // as the pointer rests on the second card's "Tratado"
+    QHelpEvent dica(QEvent::ToolTip, centro(1, 1), l->mapToGlobal(centro(1, 1)));
+    QApplication::sendEvent(l, &dica);
+    EXPECT_EQ(QToolTip::text(), U("O cliente já teve retorno"));
+    QToolTip::hideText();
+
+    auto clicar = [&](QPoint p) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(p), QPointF(l->mapToGlobal(p)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(p), QPointF(l->mapToGlobal(p)), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(l, &press);
+        QApplication::sendEvent(l, &release);
+        QTest::qWait(20);
+    };
+    const QString segundo = l->ChaveDe(1);
+    clicar(centro(1, 0));
+    ASSERT_EQ(dialogos.urls.size(), 1);
+    const QString ticket = valor("select ticket_vozzi from crm_envio where codcrmenvio = :id", {{"id", segundo}}).toString();
+    EXPECT_TRUE(dialogos.urls[0].toString().endsWith(QStringLiteral("/tickets/") + ticket)) << dialogos.urls[0].toString().toStdString();
+    clicar(centro(1, 1));
+    ASSERT_EQ(f.QTratar()->RecordCount(), 1);
+    EXPECT_FALSE(valor("select tratada_por from crm_envio where codcrmenvio = :id", {{"id", segundo}}).isNull());
+    EXPECT_NE(l->ChaveDe(0), segundo);
 }
 
 // With nothing sent the view shows the program clock's day, before and

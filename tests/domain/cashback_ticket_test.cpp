@@ -4,6 +4,7 @@
 #include "plataforma/bd/resultado.h"
 #include "suporte/banco_teste.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace mesalto;
@@ -57,6 +58,43 @@ TEST_F(TicketCashbackTeste, SemLinhasSemTicketEValidadeDoMovimento) {
     if (conn().executar("select count(*) from configuracao2").valor(0, 0).toInt() > 0) {
         EXPECT_EQ(u->mensagem, QStringLiteral("Obrigado!"));
     }
+}
+
+// The tickets close with their congratulation line out of the box: a new
+// settings row has it, an older installation's empty or NULL texts get it at
+// the upgrade, and a text the restaurant wrote stays.
+TEST_F(TicketCashbackTeste, LinhaDeFechoPadrao) {
+    acumular(7, 2.5, QVariant());
+    conn().executar("insert into cashback_utilizado (codcliente, origem, codmovimento, codoperacao, codformapagamento, "
+                    "valor_total_utilizado) values (:c, 'MESA', 7, 1, :f, 1)",
+                    {{"c", cliente}, {"f", forma}});
+    auto mensagens = [&] {
+        return std::pair{TicketAcumulado(conn(), "MESA", 7)->mensagem, TicketUtilizado(conn(), "MESA", 7)->mensagem};
+    };
+    const std::pair padrao{QStringLiteral("Parabéns! Você Acumulou Cashback"),
+                           QStringLiteral("Parabéns! Você Utilizou Seu Cashback")};
+    conn().executar("delete from configuracao2");
+    EXPECT_EQ(mensagens(), padrao);   // no settings row at all
+    conn().executar("insert into configuracao2 (codconfiguracao) values (1)");
+    EXPECT_EQ(mensagens(), padrao);   // the columns' defaults
+    conn().executar("update configuracao2 set cashbackmsgacumulou = null, cashbackmsgulitizou = null");
+    EXPECT_EQ(mensagens(), padrao);
+
+    // an installation upgraded before: blank texts, and one of its own
+    QFile passo(teste::pastaDb() + "/passos/1510_cashback_mensagens_padrao.sql");
+    ASSERT_TRUE(passo.open(QIODevice::ReadOnly));
+    const QString sql = QString::fromUtf8(passo.readAll());
+    auto aplicar = [&] {
+        for (const QString& comando : sql.split(';', Qt::SkipEmptyParts))
+            if (!comando.trimmed().isEmpty() && !comando.trimmed().startsWith("--") )
+                conn().executar(comando);
+    };
+    conn().executar("update configuracao2 set cashbackmsgacumulou = '  ', cashbackmsgulitizou = 'Volte sempre!'");
+    aplicar();
+    EXPECT_EQ(mensagens(), (std::pair{padrao.first, QStringLiteral("Volte sempre!")}));
+    conn().executar("update configuracao2 set cashbackmsgacumulou = null");
+    aplicar();
+    EXPECT_EQ(mensagens().first, padrao.first);
 }
 
 TEST(CorCashback, TabelaDeCores) {

@@ -21,18 +21,22 @@ TEST(AvisosDialogosV2, UmaTelaRegistradaDuasVezesERemovidaUmaMantemOsDialogosV2)
     RemoverAvisoDialogos(aviso(1));
     RemoverAvisoDialogos(aviso(2)); // never registered: nothing changes
     ASSERT_EQ(AvisosDialogosRegistrados(), 1);
-    AvisarEntrega("Pedido fechado.");
+    AvisarEntrega("Produto sem estoque disponível.");
+    AvisarEntregaFeito("Pedido fechado.");
     d.respostas = {true};
     EXPECT_TRUE(PerguntarEntrega("Fechar o pedido nº 3?"));
-    EXPECT_EQ(d.log, (QStringList{"informar|Pedido|Pedido fechado.||Entendi|aguarde=0",
+    EXPECT_EQ(d.log, (QStringList{"informar|Pedido|Produto sem estoque disponível.||Entendi|aguarde=0",
+                                  "feito|Pedido|Pedido fechado.||Entendi|aguarde=0",
                                   "confirmar|Pedido|Fechar o pedido nº 3?|Confirmar|||Cancelar"}));
     EXPECT_TRUE(janela.isEmpty());
 
     RemoverAvisoDialogos(aviso(1));
     EXPECT_EQ(AvisosDialogosRegistrados(), 0);
     AvisarEntrega("Produto sem estoque disponível.");
-    EXPECT_EQ(janela, QStringList{"Produto sem estoque disponível."}) << "back to the standard message box";
-    EXPECT_EQ(d.log.size(), 2);
+    AvisarEntregaFeito("Pedido fechado.");
+    EXPECT_EQ(janela, (QStringList{"Produto sem estoque disponível.", "Pedido fechado."}))
+        << "back to the standard message box";
+    EXPECT_EQ(d.log.size(), 3);
     JanelaAvisoEntrega = nullptr;
 }
 

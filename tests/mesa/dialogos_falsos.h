@@ -22,6 +22,9 @@ public:
     void Informar(const QString& t, const QString& m, const QString& d, const QString& ok) override {
         log << QStringLiteral("informar|%1|%2|%3|%4|aguarde=%5").arg(t, m, d, ok).arg(visivel);
     }
+    void InformarFeito(const QString& t, const QString& m, const QString& d, const QString& ok) override {
+        log << QStringLiteral("feito|%1|%2|%3|%4|aguarde=%5").arg(t, m, d, ok).arg(visivel);
+    }
     bool Autorizar(TCTipoUsuario tipo, int& cod, QString& nome) override {
         log << QStringLiteral("autorizar|%1").arg(int(tipo));
         if (!proxima())

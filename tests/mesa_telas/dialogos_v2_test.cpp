@@ -6,6 +6,8 @@
 #include "controles/foundation/cor.h"
 #include "controles/foundation/glifo_botao.h"
 #include "mesa_telas/dialogos_v2.h"
+#include "mesa_telas/dialogos_reais.h"
+#include "mesa/acoes_v2.h"
 #include "plataforma/nucleo/relogio.h"
 #include "plataforma/seguranca/senha.h"
 #include "retrato.h"
@@ -111,6 +113,44 @@ TEST_F(DialogosV2, AvisoTemUmBotaoSo) {
     TFConfirmarV2::Informar(QStringLiteral("Abrir gaveta"), QStringLiteral("A gaveta não abriu."),
                             QStringLiteral("Confira se a impressora está ligada."), QStringLiteral("Entendi"));
     EXPECT_TRUE(viu);
+}
+
+// A notice of something done ("Pedido fechado.") shows the check on green,
+// in the body and on the title; a refusal keeps the alert. Through the
+// dialogs the program installs.
+TEST_F(DialogosV2, AvisoDeFeitoTemOCheckERecusaOAlerta) {
+    TDialogosV2Qt reais(nullptr);
+    mesa::DefinirDialogosV2(&reais);
+    const struct {
+        bool feito;
+        const char* mensagem;
+        controles::TIconeC icone;
+        const char* fundo;
+        const char* retrato;
+    } casos[] = {{true, "Pedido fechado.", controles::icCheck, "#2E7D4F", "informar_feito"},
+                 {false, "O pagamento não foi lançado.", controles::icAlerta, "#1F3F52", nullptr}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        bool viu = false;
+        QTimer::singleShot(0, [&] {
+            auto* f = qobject_cast<TFConfirmarV2*>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            viu = true;
+            EXPECT_EQ(f->Mensagem()->text(), QString::fromUtf8(c.mensagem));
+            EXPECT_EQ(f->Icone()->Icone(), c.icone);
+            EXPECT_EQ(f->Titulo()->IconeTitulo(), c.icone);
+            EXPECT_EQ(f->Icone()->CorFundo(), controles::DeQColor(QColor(QString::fromLatin1(c.fundo))));
+            if (c.retrato)
+                teste::Retratar(f, QString::fromLatin1(c.retrato));
+            QTest::mouseClick(f->BotaoFechar(), Qt::LeftButton);
+        });
+        if (c.feito)
+            mesa::InformarFeitoV2(QStringLiteral("Pedido"), QString::fromUtf8(c.mensagem));
+        else
+            mesa::InformarV2(QStringLiteral("Pagamento"), QString::fromUtf8(c.mensagem));
+        EXPECT_TRUE(viu);
+    }
+    mesa::DefinirDialogosV2(nullptr);
 }
 
 TEST_F(DialogosV2, AguardeNaoEmpilhaEDescartaTeclasDaEspera) {

@@ -551,6 +551,74 @@ TEST_F(FigurasContaTeste, SeisPessoasNotaAcimaDaParteDaTrocoAQuemPagou) {
     EXPECT_EQ(std::get<2>(dinheiro(pedido)), R("6.73"));
 }
 
+// Six guests of 43,27, four shares paid, 86,51 owed: guest 5 hands a 100,00
+// note. It pays that guest's share alone, with 56,73 change shown; 43,24 is
+// still owed and guest 6 pays exactly that. Once the bill is paid the
+// headline does not ask for the change handed at the guests' own payments.
+TEST_F(FigurasContaTeste, NotaAcimaDeDuasPartesPagaSoAParteDeQuemEntregou) {
+    const int pedido = mesaCom(1, 259.59);
+    auto& t = abrirTela(TTipoPagamentoRestV2::tprMesa, pedido);
+    t.AlterarPessoas(6);
+    ASSERT_EQ(t.Quadro().ValorPorPessoa, R("43.27"));
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(t.EscolherForma(2));
+        ASSERT_EQ(t.Valor(), R("43.27")) << i;
+        t.Lancar();
+    }
+    ASSERT_EQ(t.Quadro().Restante, R("86.51"));
+
+    ASSERT_TRUE(t.EscolherForma(1));
+    ASSERT_EQ(t.Valor(), R("43.27"));
+    t.ValorDigitado(R("100"));
+    t.Lancar();
+    EXPECT_EQ(dinheiro(pedido), std::make_tuple(1, R("100"), R("56.73")));
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_EQ(log.last(), QString::fromUtf8("aviso|Troco deste pagamento: R$ 56,73."));
+    EXPECT_EQ(t.Quadro().Restante, R("43.24"));
+    EXPECT_FALSE(t.Quadro().Quitada);
+    EXPECT_EQ(t.Quadro().EstadoTitulo, QStringLiteral("RESTANTE"));
+    EXPECT_EQ(t.Quadro().EstadoValor, R("43.24"));
+
+    // guest 6's share is what is left, untouched; a note above it now is
+    // the account's own change, handed with this last payment
+    ASSERT_TRUE(t.EscolherForma(1));
+    EXPECT_EQ(t.Valor(), R("43.24"));
+    t.ValorDigitado(R("50"));
+    t.Lancar();
+    ASSERT_TRUE(t.Quadro().Quitada);
+    EXPECT_EQ(domain::venda::LerSaldoConta(conn(), false, pedido).Liquido(), R("259.59"));
+    EXPECT_EQ(t.Quadro().EstadoTitulo, QString::fromUtf8("PAGO · HÁ TROCO"));
+    EXPECT_EQ(t.Quadro().EstadoValor, R("6.76"));
+    EXPECT_EQ(t.Quadro().SeloTroco, QStringLiteral("TROCO  R$ 6,76"));
+    // the account's figures still tell all the change given back
+    EXPECT_EQ(t.Quadro().Troco, R("63.49"));
+}
+
+// Two guests each handed 50,00 for a share of 43,27 and had their change at
+// their payments; the last share was paid exact. The paid bill's headline
+// reads "CONTA QUITADA", without a change to hand.
+TEST_F(FigurasContaTeste, TrocoDadoAQuemPagouNaoVoltaAoTitulo) {
+    const int pedido = mesaCom(1, 129.81);
+    auto& t = abrirTela(TTipoPagamentoRestV2::tprMesa, pedido);
+    t.AlterarPessoas(3);
+    ASSERT_EQ(t.Quadro().ValorPorPessoa, R("43.27"));
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(t.EscolherForma(1));
+        t.ValorDigitado(R("50"));
+        t.Lancar();
+        ASSERT_FALSE(log.isEmpty());
+        EXPECT_EQ(log.last(), QString::fromUtf8("aviso|Troco deste pagamento: R$ 6,73.")) << i;
+    }
+    ASSERT_TRUE(t.EscolherForma(1));
+    ASSERT_EQ(t.Valor(), R("43.27"));
+    t.Lancar();
+    ASSERT_TRUE(t.Quadro().Quitada);
+    EXPECT_EQ(t.Quadro().Troco, R("13.46"));
+    EXPECT_EQ(t.Quadro().EstadoTitulo, QStringLiteral("CONTA QUITADA"));
+    EXPECT_EQ(t.Quadro().EstadoValor, Currency());
+    EXPECT_FALSE(t.Quadro().SeloTrocoVisivel);
+}
+
 // A card of 100,00 where 90,00 is owed is refused; the value follows what
 // is owed, so Enter launches it.
 TEST_F(FigurasContaTeste, CartaoRecusadoVoltaAoQueFalta) {
@@ -560,7 +628,7 @@ TEST_F(FigurasContaTeste, CartaoRecusadoVoltaAoQueFalta) {
     ASSERT_EQ(t.CodFormaEscolhida(), Cartao);
     t.ValorDigitado(R("100"));
     t.Lancar();
-    EXPECT_TRUE(ultimoInformar().contains(QString::fromUtf8("não permite troco"))) << ultimoInformar().toStdString();
+    EXPECT_TRUE(ultimoInformar().contains(QString::fromUtf8("nao permite troco. Confira se este pagamento ja foi lancado."))) << ultimoInformar().toStdString();
     EXPECT_EQ(t.Pagina(), TPaginaPalcoV2::ppValor);
     EXPECT_EQ(t.Valor(), R("90"));
     t.Lancar();

@@ -12,6 +12,7 @@
 #include "plataforma/nucleo/formatador.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,6 +126,25 @@ struct DialogosLegadoFalsos : mesa::IDialogosLegadoRest {
     int CadastrarClienteRapidoComDados(const QString&, const QString&) override { return 0; }
     bool EscolherMotivoCancelamento(const QStringList&, QString&, QString&) override { return false; }
 };
+
+// A grid's shown captions, left to right as the header lays them out.
+QStringList TitulosVisiveis(controles::TDBGridC* g) {
+    QStringList r;
+    auto* h = g->horizontalHeader();
+    for (int v = 0; v < h->count(); ++v) {
+        const int c = h->logicalIndex(v);
+        if (!h->isSectionHidden(c))
+            r << g->model()->headerData(c, Qt::Horizontal).toString();
+    }
+    return r;
+}
+// What a grid's cell reads, by row and field.
+QString Celula(controles::TDBGridC* g, int linha, const QString& campo) {
+    for (int c = 0; c < g->Colunas(); ++c)
+        if (g->CampoDaColuna(c) == campo)
+            return g->model()->index(linha, c).data().toString();
+    return QStringLiteral("<sem coluna %1>").arg(campo);
+}
 
 class LegadoTelaTeste : public TelaPagamentoTeste {
 protected:
@@ -457,6 +477,12 @@ TEST_F(LegadoTelaTeste, PagamentoPorItemClassico) {
     conn().executar(QStringLiteral("update pedido set acrescimo = 0, valortotalnf = 40 where codpedido = :p"),
                     {{QStringLiteral("p"), pedido}});
     auto& j = abrirLegado(pagamento::tTipoPagamento::tpPedido, pedido);
+    // the consumption grid reads as the table's items are called
+    EXPECT_EQ(TitulosVisiveis(j.GradeItens()),
+              (QStringList{QStringLiteral("Hora"), QStringLiteral("Produto"), QStringLiteral("QTD."),
+                           QStringLiteral("Total"), QString::fromUtf8("Referência")}));
+    EXPECT_EQ(TitulosVisiveis(j.GradePagamentos()),
+              (QStringList{QStringLiteral("F. Pagamento"), QStringLiteral("Valor Pago"), QStringLiteral("Nome Pagador")}));
     j.Forma()->SetKeyValue(Dinheiro);
     j.AcoesPorItem.Mensagem = [this](const QString& t) { log << QStringLiteral("mensagem|") + t; };
     j.AcoesPorItem.ObterCampo = [this](const QString& t, const QString& r, QString& v) {
@@ -472,6 +498,16 @@ TEST_F(LegadoTelaTeste, PagamentoPorItemClassico) {
         EXPECT_FALSE(p.Dinheiro()->isVisible());
         auto* q = p.Lista()->DataSet();
         ASSERT_EQ(q->RecordCount(), 3);
+        // the list's captions in their reading order, each row's figures formatted
+        const QStringList titulos = TitulosVisiveis(p.Lista());
+        EXPECT_EQ(titulos, (QStringList{QStringLiteral("."), QString::fromUtf8("Nº"), QStringLiteral("Produto"),
+                                        QStringLiteral("Quantidade"), QString::fromUtf8("Total + Comissão"),
+                                        QStringLiteral("Dividido"), QStringLiteral("Pago Por")}));
+        EXPECT_EQ(Celula(p.Lista(), 0, QStringLiteral("quantidade")), QStringLiteral("1,000"));
+        EXPECT_EQ(Celula(p.Lista(), 0, QStringLiteral("valortotal")), QStringLiteral("12,50"));
+        EXPECT_EQ(Celula(p.Lista(), 0, QStringLiteral("divisao")), QString::fromUtf8("Não"));
+        EXPECT_EQ(Celula(p.Lista(), 0, QStringLiteral("codprodutopedido")),
+                  q->FieldByName(QStringLiteral("codprodutopedido")).AsString());
         // The first two rows (12.50 and 7.50).
         p.Marcar(0);
         p.Marcar(1);
@@ -488,6 +524,8 @@ TEST_F(LegadoTelaTeste, PagamentoPorItemClassico) {
         Retratar(&p, QStringLiteral("legado_por_item"));
         p.BotaoPagar()->click();
         EXPECT_EQ(p.Total()->text(), QStringLiteral("R$ 0,00"));
+        // reread after the payment: the same captions in the same order
+        EXPECT_EQ(TitulosVisiveis(p.Lista()), titulos);
         // The paid rows moved to the end, tinted green.
         const QImage pago = Retratar(&p, QStringLiteral("legado_por_item_pago"));
         const QRect celula = p.Lista()->visualRect(p.Lista()->model()->index(2, 2));

@@ -132,6 +132,31 @@ TEST_F(JanelaPagamentoTeste, MesaDeDozeItensComDoisPagamentosETroco) {
 // The amount on the on-screen keypad reads as the same keys typed on the
 // keyboard (reais first, cents after the comma); "Lançar" takes it, also for
 // a second payment on the same bill.
+
+// Three guests of 43,27: two hand 50,00 and get 6,73 each at their own
+// payment; the third pays the share exact. The paid bill's headline and
+// stage read "CONTA QUITADA": no change left to hand.
+TEST_F(JanelaPagamentoTeste, DivisaoPorPessoasComTrocoDadoNaoPedeTrocoDeNovo) {
+    const int pedido = mesaCom(1, 129.81);
+    auto& j = janela(TTipoPagamentoRestV2::tprMesa, pedido, {1024, 768});
+    j.Regras()->AlterarPessoas(3);
+    for (const char* nota : {"50", "50", static_cast<const char*>(nullptr)}) {
+        teclar(Qt::Key_1, QStringLiteral("1"));  // Dinheiro
+        ASSERT_EQ(j.Regras()->NomeFormaEscolhida(), QStringLiteral("Dinheiro"));
+        if (nota)
+            QTest::keyClicks(j.CampoValor()->Edit(), QString::fromLatin1(nota));
+        teclar(Qt::Key_Return);
+    }
+    ASSERT_EQ(ativos(QStringLiteral("codpedido"), pedido), 3);
+    EXPECT_EQ(j.Palco()->currentIndex(), int(TPaginaPalcoV2::ppQuitada));
+    EXPECT_EQ(j.EstadoTitulo()->text(), QStringLiteral("CONTA QUITADA"));
+    EXPECT_FALSE(j.SeloTroco()->isVisible());
+    const QStringList textos = TextosVisiveis(&j);
+    EXPECT_FALSE(textos.contains(QString::fromUtf8("PAGO · HÁ TROCO"))) << textos.join('|').toStdString();
+    // each guest's change stays on that guest's payment card
+    EXPECT_EQ(textos.count(QStringLiteral("troco R$ 6,73")), 2) << textos.join('|').toStdString();
+    Retratar(&j, QStringLiteral("pagamento_mesa_troco_dado"));
+}
 TEST_F(JanelaPagamentoTeste, ValorNoTecladoDaTelaComoNoTeclado) {
     // one person: each payment counts against the whole bill
     const int pedido = abrir(1, 1, 1);
@@ -258,7 +283,9 @@ TEST_F(JanelaPagamentoTeste, NomesComMarcacaoAparecemComoEscritos) {
 // window at 1024 x 768 and every figure (totals, received, owed, the keypad's
 // value, the payment list) shows whole.
 TEST_F(JanelaPagamentoTeste, ContaDeMilharesCabeNaTela) {
-    const int pedido = abrir(1);
+    // one person: the last note pays all that is owed (a split would take
+    // only that person's share from it)
+    const int pedido = abrir(1, 1, 1);
     lancar(1, pedido, {{Burger, 1, 1234.50}, {Coca, 1, 12345.67}, {Burger, 1, 77328.91}});
     figuras(pedido, 90909.08, 9090.91, 99999.99);
     auto& j = janela(TTipoPagamentoRestV2::tprMesa, pedido, {1024, 768});

@@ -6,6 +6,7 @@
 #include "plataforma/dados/campo.h"
 #include "plataforma/dados/conjunto.h"
 #include "plataforma/relatorio/relatorio.h"
+#include "relatorio_usuario/impressao.h"
 #include "suporte/papel_teste.h"
 
 #include <QDateTime>
@@ -692,4 +693,163 @@ TEST(PapeisNoRolo, LinhasDeEscreverLogoAusenteEClienteDaEtiquetaA58mm) {
         EXPECT_GE(linhasTotal[0].caixa.left() - linhasCliente[0].caixa.right(), relatorio::FolgaEntreTextos - 0.01);
         EXPECT_GT(linhasCliente[1].caixa.right(), linhasTotal[0].caixa.left()) << "the second line runs under the total";
     }
+}
+
+namespace {
+
+// The elements of an object on a page.
+std::vector<const relatorio::ElementoPronto*> ElementosDe(const relatorio::PaginaPronta& pg, const relatorio::ObjetoRelatorio& o) {
+    std::vector<const relatorio::ElementoPronto*> r;
+    for (const auto& e : pg.elementos)
+        if (e.objeto == &o) r.push_back(&e);
+    return r;
+}
+
+} // namespace
+
+// A ficha printed without a logo: the issuer's name across the ficha,
+// centred, and the product right under it, no blank where the logo would
+// be; with a logo the name stands beside it and the product under the logo.
+TEST(PapeisNoRolo, FichaSemLogoCentraONomeEComLogoOPoeAoLado) {
+    QImage medidor = relatorio::Relatorio::medidorDe(300);
+    const double pxmm = 300 / 25.4;
+    QImage logo(80, 48, QImage::Format_RGB32);
+    logo.fill(Qt::black);
+    for (const char* modelo : {"impressao/Report/frxFicha.json", "impressao/Report/frxFichaMod2.json",
+                               "impressao/Report/frxFichaMod3.json", "impressao/Report/frxFichaMod4.json"}) {
+        for (const double larguraPapel : {58.0, 80.0})
+            for (const bool comLogo : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("%1 a %2 mm, logo %3").arg(QString::fromUtf8(modelo)).arg(larguraPapel).arg(comLogo)
+                                 .toStdString());
+                Papel papel(Modelo(modelo), 1);
+                papel.definir(QStringLiteral("ItensFicha"), QStringLiteral("nomefantasia"), QStringLiteral("CANTINA DO PORTO"));
+                papel.r.definirLarguraPapel(larguraPapel);
+                if (comLogo) papel.r.objeto(QStringLiteral("Picture1")).imagem = logo;
+                const auto pronto = papel.r.preparar(medidor);
+                const auto nomes = ElementosDe(pronto.paginas[0], papel.r.objeto(QStringLiteral("MemoEmitenteFicha")));
+                const auto produtos = ElementosDe(pronto.paginas[0], papel.r.objeto(QStringLiteral("MemoDescricaoFicha")));
+                ASSERT_EQ(nomes.size(), 1u);
+                ASSERT_EQ(produtos.size(), 1u);
+                const relatorio::ElementoPronto& nome = *nomes[0];
+                const auto linhas = LinhasPintadas(nome, medidor, pxmm);
+                ASSERT_GE(linhas.size(), 1u);
+                const double util = larguraPapel - papel.margens[0] - papel.margens[2];
+                if (comLogo) {
+                    EXPECT_NEAR(nome.x, 22, 0.01);
+                    EXPECT_NEAR(linhas[0].caixa.left(), 22, 0.01);
+                    EXPECT_GE(produtos[0]->y, papel.margens[1] + 12);
+                } else {
+                    ASSERT_EQ(linhas.size(), 1u) << nome.linhas.join(u'|').toStdString();
+                    // as far from either edge of the paper
+                    EXPECT_NEAR(linhas[0].caixa.left(), util - linhas[0].caixa.right(), 0.2);
+                    EXPECT_LE(produtos[0]->y - (nome.y + nome.altura), 1.01) << "a blank where the logo would be";
+                }
+                teste::GuardarPapel(papel.r.gerarPdf(), QStringLiteral("%1_%2_%3mm")
+                                                            .arg(QFileInfo(Modelo(modelo)).completeBaseName(),
+                                                                 comLogo ? QStringLiteral("com_logo") : QStringLiteral("sem_logo"))
+                                                            .arg(larguraPapel));
+            }
+    }
+}
+
+// The A4 receipt of a long sale: its items' captions head every page the
+// items run onto, once, over the items; the issuer's block only the first.
+TEST(PapeisDeVariasPaginas, ReciboA4ComLegendasDosItensEmCadaPagina) {
+    QImage medidor = relatorio::Relatorio::medidorDe(300);
+    Papel papel(Modelo("pagamento/nfce/Report/DANFeRetrato.json"), 150);
+    const relatorio::RelatorioPronto pronto = papel.r.preparar(medidor);
+    ASSERT_GE(pronto.paginas.size(), 3u);
+    const auto& legenda = papel.r.banda(QStringLiteral("BandaItens"));
+    ASSERT_TRUE(legenda.cabecalho);
+    const auto& itens = papel.r.banda(QStringLiteral("BandaItens"));
+    for (size_t i = 0; i < pronto.paginas.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        const auto& pg = pronto.paginas[i];
+        double topoDosItens = 1e9, baseDasLegendas = -1;
+        int codigos = 0, itensNaPagina = 0;
+        for (const auto& e : pg.elementos) {
+            for (const auto& o : legenda.cabecalho->objetos)
+                if (e.objeto == &o) {
+                    baseDasLegendas = std::max(baseDasLegendas, e.y + e.altura);
+                    if (e.texto == QString::fromUtf8("CÓDIGO")) ++codigos;
+                }
+            for (const auto& o : itens.objetos)
+                if (e.objeto == &o) {
+                    topoDosItens = std::min(topoDosItens, e.y);
+                    ++itensNaPagina;
+                }
+        }
+        if (itensNaPagina == 0) continue;   // the totals alone on the last page
+        EXPECT_EQ(codigos, 1);
+        EXPECT_LE(baseDasLegendas, topoDosItens + 0.01);
+    }
+    const auto palavras = teste::PalavrasDoPdf(papel.r.gerarPdf());
+    std::set<int> paginasComLegenda;
+    for (const auto& p : palavras)
+        if (p.texto == QString::fromUtf8("DESCRIÇÃO")) paginasComLegenda.insert(p.pagina);
+    EXPECT_GE(paginasComLegenda.size(), 3u);
+    teste::GuardarPapel(papel.r.gerarPdf(), QStringLiteral("DANFeRetrato_150_itens"));
+}
+
+// A dense grid printed (eleven columns on portrait A4): a twelve-digit sum
+// of money keeps the list's legible type (never under 6 pt) and, too wide
+// for its column at that size, takes a line of its own under the row
+// instead of shrinking; every figure whole on the paper, none over another.
+TEST(PapeisDeVariasPaginas, GradeDensaNaoEncolheUmValorDeDozeDigitosAbaixoDoPiso) {
+    dados::ConjuntoDados ds;
+    const char* campos[] = {"codigo", "nome", "telefone", "celular", "cpf", "limite", "saldo", "vendas", "cidade",
+                            "email", "total"};
+    const int larguras[] = {50, 200, 100, 100, 110, 80, 80, 60, 130, 180, 50};
+    for (const char* c : campos) {
+        const QString n = QString::fromLatin1(c);
+        const bool dinheiro = n == u"limite" || n == u"saldo" || n == u"total";
+        ds.AdicionarCampo(n, n == u"codigo" || n == u"vendas" ? dados::TipoCampo::Inteiro32
+                             : dinheiro                       ? dados::TipoCampo::Flutuante
+                                                              : dados::TipoCampo::Texto,
+                          80)
+            .SetCurrency(dinheiro);
+    }
+    ds.Open();
+    for (int i = 0; i < 3; ++i)
+        ds.AppendRecord({123456 + i, QStringLiteral("MARIA APARECIDA DOS SANTOS"), "(11) 98765-4321",
+                         "(11) 91234-5678", "12.345.678/0001-90", 1234.56, -12.34, 42, QStringLiteral("CAMPINAS"),
+                         "maria@exemplo.com.br", 123456789012.34});
+    std::vector<relatorio_usuario::ColunaImpressao> colunas;
+    for (size_t i = 0; i < std::size(campos); ++i) {
+        relatorio_usuario::ColunaImpressao c;
+        c.campo = QString::fromLatin1(campos[i]);
+        c.titulo = c.campo.toUpper();
+        c.largura = larguras[i];
+        c.moeda = ds.FieldByName(c.campo).IsCurrency();
+        c.mascara = relatorio_usuario::MascaraDoCampo(ds.FieldByName(c.campo));
+        colunas.push_back(c);
+    }
+    const relatorio::Relatorio r =
+        relatorio_usuario::MontarGrade(ds, colunas, QStringLiteral("Clientes"), {}, {}, false, QStringLiteral("Cantina"), 8);
+    QImage medidor = relatorio::Relatorio::medidorDe(300);
+    const auto pronto = r.preparar(medidor);
+    const double piso = relatorio_usuario::TamanhoMinimoColunas(8);
+    int grandes = 0;
+    for (const auto& pg : pronto.paginas)
+        for (const auto& e : pg.elementos) {
+            if (e.objeto->tipo != relatorio::TipoObjeto::Texto || e.texto.trimmed().isEmpty()) continue;
+            EXPECT_GE(e.fonte.tamanho, piso - 0.01) << "\"" << e.texto.toStdString() << "\" at " << e.fonte.tamanho << " pt";
+            if (e.texto.contains(QStringLiteral("123.456.789.012,34"))) ++grandes;
+        }
+    EXPECT_EQ(grandes, 3);
+    const QByteArray pdf = r.gerarPdf();
+    teste::GuardarPapel(pdf, QStringLiteral("frxBasicoRetrato_grade_densa"));
+    const auto palavras = teste::PalavrasDoPdf(pdf);
+    int inteiros = 0;
+    for (const auto& p : palavras)
+        if (p.texto == QStringLiteral("123.456.789.012,34")) ++inteiros;
+    EXPECT_EQ(inteiros, 3) << "the sum whole on the paper, on each row";
+    for (size_t a = 0; a < palavras.size(); ++a)
+        for (size_t b = a + 1; b < palavras.size(); ++b) {
+            const auto& p = palavras[a];
+            const auto& q = palavras[b];
+            if (p.pagina != q.pagina) continue;
+            const double w = std::min(p.x1, q.x1) - std::max(p.x0, q.x0), h = std::min(p.y1, q.y1) - std::max(p.y0, q.y0);
+            EXPECT_FALSE(w > 0.3 && h > 0.5) << "\"" << p.texto.toStdString() << "\" over \"" << q.texto.toStdString() << "\"";
+        }
 }

@@ -256,6 +256,27 @@ TEST_F(SeletorCaixas, MarcaEPreencheOPeriodo) {
     EXPECT_FALSE(p.isVisible());
 }
 
+// On a touch workstation its buttons and rows take a finger, also after
+// another day is chosen.
+TEST_F(SeletorCaixas, NoToqueBotoesELinhasDeDedo) {
+    shell::DefinirTecladoNaTela([] { return true; });
+    struct Volta {
+        ~Volta() { shell::DefinirTecladoNaTela({}); }
+    } volta;
+    RelogioFixo relogio(QDateTime(QDate(2026, 3, 15), QTime(0, 20)));
+    TFSelecionaPeriodo p(conn());
+    Mostrar(&p);
+    p.Data()->setDate(QDate(2026, 3, 14));
+    ASSERT_EQ(p.Grade()->rowCount(), 2);
+    for (int r = 0; r < 2; ++r)
+        EXPECT_GE(p.Grade()->rowHeight(r), 44) << r;
+    for (QPushButton* b : {p.BotaoConfirmar(), p.findChild<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)}) {
+        EXPECT_GE(b->width(), 120) << b->text().toStdString();
+        EXPECT_GE(b->height(), 44) << b->text().toStdString();
+    }
+    Retratar(&p, QStringLiteral("rel_fechamento_seletor_caixas_toque"));
+}
+
 // Cancelled, nothing ticked or unknown codes leave the edits as typed.
 TEST_F(SeletorCaixas, SemMarcacaoNadaMuda) {
     TFRelFechamento f(conn(), *dm);

@@ -2,6 +2,7 @@
 #include "controles/cards/trocar_p.h"
 
 #include "controles/cards/card_contexto.h"
+#include "controles/foundation/compositor_x11.h"
 #include "controles/foundation/desenho.h"
 #include "controles/foundation/texto.h"
 #include "controles/foundation/visitante_dataset.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
 #include <cmath>
 
@@ -385,12 +387,37 @@ void TToolbarC::BotaoJanelaClick(TBotaoJanelaC qual)
     }
 }
 
+namespace {
+// Where a window maximised by the toolbar itself was before.
+constexpr const char* GeometriaNormal = "mesalto.controles.geometriaNormal";
+} // namespace
+
+bool TToolbarC::Maximizada(const QWidget* janela)
+{
+    return janela && ((janela->windowState() & Qt::WindowMaximized) || janela->property(GeometriaNormal).isValid());
+}
+
 void TToolbarC::AlternarMaximizar(QWidget* janela)
 {
     if (!janela) return;
-    const bool maximizar = !(janela->windowState() & Qt::WindowMaximized);
-    if (maximizar) janela->showMaximized();
-    else janela->showNormal();
+    const bool maximizar = !Maximizada(janela);
+    if (janela->isWindow() && (janela->property(GeometriaNormal).isValid() || !GerenciadorDeJanelasNaTela())) {
+        // nobody to ask: the work area of the window's screen, and back
+        if (maximizar) {
+            QScreen* tela = janela->screen();
+            janela->setProperty(GeometriaNormal, janela->geometry());
+            if (tela) janela->setGeometry(tela->availableGeometry());
+        } else {
+            const QRect normal = janela->property(GeometriaNormal).toRect();
+            janela->setProperty(GeometriaNormal, QVariant());
+            if (janela->windowState() & Qt::WindowMaximized) janela->showNormal();
+            if (normal.isValid()) janela->setGeometry(normal);
+        }
+    } else if (maximizar) {
+        janela->showMaximized();
+    } else {
+        janela->showNormal();
+    }
     if (FBtnMaximizar) FBtnMaximizar->Glifo()->setIcone(maximizar ? icRestaurar : icQuadrado);
 }
 
@@ -442,13 +469,24 @@ void TToolbarC::mousePressEvent(QMouseEvent* e)
     TControleJanelaC::mousePressEvent(e);
     if (FArrastaJanela && e->button() == Qt::LeftButton) {
         FOrigemArrasto = e->position().toPoint();
+        FOrigemGlobal = e->globalPosition().toPoint();
         FArrastoPendente = true;
+        FMovendoJanela = false;
     }
 }
 
 void TToolbarC::mouseMoveEvent(QMouseEvent* e)
 {
     TControleJanelaC::mouseMoveEvent(e);
+    if (FMovendoJanela) {
+        if (!(e->buttons() & Qt::LeftButton)) {
+            FMovendoJanela = false;
+            return;
+        }
+        if (QWidget* janela = window(); janela && janela != this)
+            janela->move(FPosicaoJanela + e->globalPosition().toPoint() - FOrigemGlobal);
+        return;
+    }
     if (!FArrastoPendente) return;
     if (!(e->buttons() & Qt::LeftButton)) {
         FArrastoPendente = false;
@@ -461,13 +499,22 @@ void TToolbarC::mouseMoveEvent(QMouseEvent* e)
     if (janela && janela != this && janela->windowHandle()) MoverJanela(janela->windowHandle());
 }
 
-void TToolbarC::MoverJanela(QWindow* janela) { janela->startSystemMove(); }
+void TToolbarC::MoverJanela(QWindow* janela)
+{
+    if (janela->startSystemMove()) return;
+    // A maximised window stays where it is, as a window manager keeps it.
+    QWidget* w = window();
+    if (!w || w == this || Maximizada(w)) return;
+    FMovendoJanela = true;
+    FPosicaoJanela = w->pos();
+}
 
 void TToolbarC::mouseReleaseEvent(QMouseEvent* e)
 {
     const bool clique = Pressionado() && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     const bool arrastando = FArrastoPendente;
     FArrastoPendente = false;
+    FMovendoJanela = false;
     QPointer<TToolbarC> vivo(this);
     TControleJanelaC::mouseReleaseEvent(e);
     if (vivo && clique && OnClick && (arrastando || !FArrastaJanela)) OnClick();
@@ -476,6 +523,7 @@ void TToolbarC::mouseReleaseEvent(QMouseEvent* e)
 void TToolbarC::mouseDoubleClickEvent(QMouseEvent* e)
 {
     FArrastoPendente = false;
+    FMovendoJanela = false;
     TControleJanelaC::mouseDoubleClickEvent(e);
     QWidget* janela = window();
     if (FDuploCliqueMaximiza && janela && janela != this) AlternarMaximizar(janela);

@@ -124,8 +124,12 @@ public:
     bool DuasLinhas() const { return FDuasLinhas; }
     void AvaliarDuasLinhas();
     // Toggles the window between maximised and normal; the maximise button's
-    // icon follows (restore while maximised).
+    // icon follows (restore while maximised). With no window manager on the
+    // display the toolbar fills the screen's work area itself and puts the
+    // window back where it was.
     void AlternarMaximizar(QWidget* janela);
+    // Maximised by the window manager or by the toolbar itself.
+    static bool Maximizada(const QWidget* janela);
     QString TextoPillAtual() const { return TextoDaPill(); }
     TColor CorDaPill() const;
     TColor CorDeFundoAtual() const;
@@ -142,7 +146,9 @@ protected:
     virtual QString TextoDaPill() const;
     virtual QString TextoDoTitulo() const { return FTitulo; }
     virtual void DuasLinhasMudou() {}
-    // Hands the drag of the window to the system.
+    // Hands the drag of the window to the system; with no one to take it
+    // (an X display without a window manager) the window follows the
+    // pointer until the button is released.
     virtual void MoverJanela(QWindow* janela);
 
     void Pintar(QPainter& p) override;
@@ -214,6 +220,9 @@ private:
     QPointer<TBotaoC> FBtnFechar;
     bool FArrastoPendente = false;
     QPoint FOrigemArrasto;
+    bool FMovendoJanela = false;
+    QPoint FOrigemGlobal;
+    QPoint FPosicaoJanela;
     TLigacaoDadosC FLinkPill;
 };
 

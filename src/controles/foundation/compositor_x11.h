@@ -12,4 +12,10 @@ namespace mesalto::controles {
 // stop while the program runs.
 bool TranslucidezNaTela();
 
+// False only on an X display with no window manager (no owner of "WM_S<screen>"
+// and no "_NET_SUPPORTING_WM_CHECK" on the root window): nobody there moves,
+// maximises or restores a window on the program's asking, so the program does
+// it itself. True on other platforms. Asked again on each call.
+bool GerenciadorDeJanelasNaTela();
+
 } // namespace mesalto::controles

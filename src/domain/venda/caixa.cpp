@@ -85,6 +85,33 @@ double TController_PagamentoParcial::TotalPago(bool EhEntrega, int CodConta, int
     return r.valor(0, 0).toDouble();
 }
 
+QString TController_PagamentoParcial::SqlMovimentoDoPagamento() {
+    return QStringLiteral(
+        "mov_caixa as (select coalesce((select operadorrestaurante from configuracao limit 1), false) "
+        "as supervisionado, (select case when cx.codmovimentoacumulado > 0 then cx.codmovimentoacumulado end "
+        "from caixa cx where cx.codcaixa = cast(:caixa as integer) for share) as movimento)");
+}
+
+QString TController_PagamentoParcial::SqlPodePagar() {
+    return QStringLiteral("(mov_caixa.movimento is not null or not mov_caixa.supervisionado)");
+}
+
+bool TController_PagamentoParcial::MovimentoDoPagamento(bd::Conexao& c, int CodCaixa, int& Movimento,
+                                                        QString& Recusa) {
+    Movimento = 0;
+    Recusa.clear();
+    const auto r = c.executar(QStringLiteral("with ") + SqlMovimentoDoPagamento() +
+                                  QStringLiteral(" select coalesce(movimento, 0), ") + SqlPodePagar() +
+                                  QStringLiteral(" from mov_caixa"),
+                              {{QStringLiteral("caixa"), CodCaixa > 0 ? QVariant(CodCaixa) : QVariant()}});
+    Movimento = r.linhas() ? r.valor(0, 0).toInt() : 0;
+    if (!r.linhas() || !r.valor(0, 1).toBool()) {
+        Recusa = QString::fromUtf8(MensagemCaixaFechado);
+        return false;
+    }
+    return true;
+}
+
 bool TController_PagamentoParcial::ValidarNovoPagamento(bool EhEntrega, int CodConta, int CodPagamentoIgnorar,
                                                         int CodFormaPagamento, double Valor, double& Troco,
                                                         QString& Mensagem) {
@@ -109,8 +136,8 @@ bool TController_PagamentoParcial::ValidarNovoPagamento(bool EhEntrega, int CodC
         Troco = excesso;
         return true;
     }
-    Mensagem = QString::fromUtf8("Valor acima do que falta pagar nesta conta (restam R$ %1) e a forma %2 não permite "
-                                  "troco. Confira se este pagamento já foi lançado.")
+    Mensagem = QString::fromUtf8("Valor acima do que falta pagar nesta conta (restam R$ %1) e a forma %2 nao permite "
+                                  "troco. Confira se este pagamento ja foi lancado.")
                    .arg(dinheiro(resta), saldo.FormaDescricao.trimmed());
     return false;
 }

@@ -63,6 +63,23 @@ public:
     bool PodeIncluir(int CodPedido, int CodEntrega, int CodPagamentoIgnorar, int CodFormaPagamento, double Valor,
                      double& Troco, QString& Mensagem);
 
+    // The till movement a new payment lands in, read under a share lock of
+    // the till's caixa row that lasts to the end of the caller's transaction:
+    // an opening or a close (which lock the row for update) waits for the
+    // payment, and a payment after a close reads the till as closed. A
+    // supervised till without an open movement takes no payment: false, and
+    // Recusa says so. Movimento is 0 when the till has none (unsupervised).
+    static bool MovimentoDoPagamento(bd::Conexao& c, int CodCaixa, int& Movimento, QString& Recusa);
+    // The same reading as a statement's CTE "mov_caixa" (columns supervisionado,
+    // movimento; parameter :caixa), for a payment's insert that takes its
+    // movement in the statement itself: a row is inserted only from
+    // "mov_caixa where" + SqlPodePagar().
+    static QString SqlMovimentoDoPagamento();
+    static QString SqlPodePagar();
+    static constexpr const char* MensagemCaixaFechado =
+        "Abra o operador!\r\nO caixa não tem movimento aberto (foi fechado em outro terminal?): o pagamento não "
+        "foi lançado.";
+
     static constexpr const char* MensagemContaPaga =
         "Esta conta ja esta totalmente paga. Confira os pagamentos lancados antes de incluir outro.";
     static constexpr const char* MensagemContasConflitantes =

@@ -34,7 +34,7 @@ std::optional<TicketCashback> TicketAcumulado(bd::Conexao& c, const QString& ori
     return ler(c.executar(QStringLiteral(
                               "select ca.codcliente, cl.razaosocialnome, coalesce(s.disponivel_total, 0) as disponivel_total, "
                               "coalesce(s.disponivel_dia, 0) as disponivel_dia, "
-                              "coalesce((select cashbackmsgacumulou from configuracao2 limit 1), '') as mensagem, "
+                              "coalesce((select cashbackmsgacumulou from configuracao2 limit 1), :padrao) as mensagem, "
                               "max(ca.data_validade) as validade, max(ca.data) as dataoperacao, "
                               "sum(ca.valor_original) as valor "
                               "from cashback_acumulado ca join cliente cl on cl.codcliente = ca.codcliente "
@@ -42,7 +42,8 @@ std::optional<TicketCashback> TicketAcumulado(bd::Conexao& c, const QString& ori
                               "where ca.origem = :origem and ca.codmovimento = :mov "
                               "group by ca.codcliente, cl.razaosocialnome, s.disponivel_total, s.disponivel_dia "
                               "order by ca.codcliente limit 1"),
-                          {{QStringLiteral("origem"), origem}, {QStringLiteral("mov"), codmovimento}}),
+                          {{QStringLiteral("origem"), origem}, {QStringLiteral("mov"), codmovimento},
+                           {QStringLiteral("padrao"), MensagemPadraoAcumulou}}),
                true);
 }
 
@@ -50,14 +51,15 @@ std::optional<TicketCashback> TicketUtilizado(bd::Conexao& c, const QString& ori
     return ler(c.executar(QStringLiteral(
                               "select cu.codcliente, cl.razaosocialnome, coalesce(s.disponivel_total, 0) as disponivel_total, "
                               "coalesce(s.disponivel_dia, 0) as disponivel_dia, "
-                              "coalesce((select cashbackmsgulitizou from configuracao2 limit 1), '') as mensagem, "
+                              "coalesce((select cashbackmsgulitizou from configuracao2 limit 1), :padrao) as mensagem, "
                               "max(cu.datahora) as dataoperacao, sum(cu.valor_total_utilizado) as valor "
                               "from cashback_utilizado cu join cliente cl on cl.codcliente = cu.codcliente "
                               "left join vcashback_saldo s on s.codcliente = cu.codcliente "
                               "where cu.origem = :origem and cu.codmovimento = :mov "
                               "group by cu.codcliente, cl.razaosocialnome, s.disponivel_total, s.disponivel_dia "
                               "order by cu.codcliente limit 1"),
-                          {{QStringLiteral("origem"), origem}, {QStringLiteral("mov"), codmovimento}}),
+                          {{QStringLiteral("origem"), origem}, {QStringLiteral("mov"), codmovimento},
+                           {QStringLiteral("padrao"), MensagemPadraoUtilizou}}),
                false);
 }
 

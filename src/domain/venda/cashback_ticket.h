@@ -11,6 +11,11 @@
 
 namespace mesalto::domain {
 
+// The tickets' closing lines when the settings hold none (no settings row, or
+// a NULL left by an older installation).
+inline const QString MensagemPadraoAcumulou = QStringLiteral("Parabéns! Você Acumulou Cashback");
+inline const QString MensagemPadraoUtilizou = QStringLiteral("Parabéns! Você Utilizou Seu Cashback");
+
 struct TicketCashback {
     int codcliente = 0;
     QString razaosocialnome;

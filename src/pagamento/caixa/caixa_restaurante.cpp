@@ -1,4 +1,5 @@
 #include "pagamento/caixa/caixa_restaurante.h"
+#include "pagamento/caixa/fechamento_operador.h"
 #include "pagamento/caixa/leitura_serial.h"
 #include "pagamento/caixa/leituras_movimento.h"
 
@@ -236,7 +237,8 @@ void TCaixaRestaurante::ExecutarAberturaOperador() {
 }
 
 TSaldoMovimento TCaixaRestaurante::SaldoMovimento(int CodMovimento) {
-    const auto r = m_c.executar(QStringLiteral("with ") + detalhe::SqlPagamentosDoMovimento() + QStringLiteral(", ") +
+    // read on every close and withdrawal: planned once per session
+    const auto r = m_c.executarPreparado(QStringLiteral("with ") + detalhe::SqlPagamentosDoMovimento() + QStringLiteral(", ") +
                                     detalhe::SqlSaldoDoMovimento() + QStringLiteral(" select * from mov_saldo"),
                                 {{QStringLiteral("m"), CodMovimento}, {QStringLiteral("agora"), Relogio::agora()}});
     return r.linhas() ? detalhe::SaldoDaLinha(r, 0, 0) : TSaldoMovimento{};
@@ -309,6 +311,16 @@ int TCaixaRestaurante::fecharMovimento(int Movimento, bool& Supervisor) {
     m_c.executar(QStringLiteral("update caixa set operadoraberto = false, codmovimentoacumulado = null "
                                 "where codcaixa = :c"),
                  {{QStringLiteral("c"), CodCaixa}});
+    // The paper of the close, every model's figures, stored with it: its
+    // print and every reprint read it, whatever the movement's payments go
+    // through later. A failure here leaves it to the first print.
+    try {
+        bd::Transacao sp(m_c);
+        TFechamentoOperador(m_c, *this).GuardarFechamento(Movimento);
+        sp.confirmar();
+    } catch (const std::exception& e) {
+        erros::RegistrarErroOperador(e, QStringLiteral("TCaixaRestaurante.GuardarFechamento"));
+    }
     return sangria;
 }
 

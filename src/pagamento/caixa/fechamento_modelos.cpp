@@ -105,7 +105,8 @@ QList<TOperacaoListada> TFechamentoOperador::CarregarOperacoesListadas(int CodMo
 }
 
 QList<TFormaFechamento> TFechamentoOperador::CarregarContagemPDV(int CodMovimento) {
-    const auto r = m_c.executar(
+    // the movement's statement, planned once per session
+    const auto r = m_c.executarPreparado(
         QStringLiteral("select 0, coalesce(u.forma, c.forma), coalesce(u.tt, c.tt), coalesce(u.bruto, 0), "
                        "coalesce(u.troco, 0), coalesce(u.liquido, 0), coalesce(u.disp, 0), coalesce(c.valor, 0) "
                        "from (select forma, tt, sum(bruto) as bruto, sum(troco) as troco, sum(liquido) as liquido, "
@@ -220,16 +221,19 @@ void TFechamentoOperador::CarregarTotaisPorForma(int CodMovimento, TDadosModelo&
 }
 
 void TFechamentoOperador::ImprimirFechamentoModelo02(int CodMovimento) {
-    imprimirModelo(CodMovimento, 2, Carregar(CodMovimento, false));
+    const auto d = Carregar(CodMovimento, false);
+    imprimirModelo(CodMovimento, 2, d, CarregarModelo(CodMovimento, 2, d));
 }
 void TFechamentoOperador::ImprimirFechamentoModelo03(int CodMovimento) {
-    imprimirModelo(CodMovimento, 3, Carregar(CodMovimento, false));
+    const auto d = Carregar(CodMovimento, false);
+    imprimirModelo(CodMovimento, 3, d, CarregarModelo(CodMovimento, 3, d));
 }
 void TFechamentoOperador::ImprimirFechamentoModelo04(int CodMovimento) {
-    imprimirModelo(CodMovimento, 4, Carregar(CodMovimento, false));
+    const auto d = Carregar(CodMovimento, false);
+    imprimirModelo(CodMovimento, 4, d, CarregarModelo(CodMovimento, 4, d));
 }
 
-void TFechamentoOperador::imprimirModelo(int CodMovimento, int Modelo, const TDadosFechamento& d) {
+TDadosModelo TFechamentoOperador::CarregarModelo(int CodMovimento, int Modelo, const TDadosFechamento& d) {
     TDadosModelo m;
     m.Operacoes = CarregarOperacoesListadas(CodMovimento);
     if (Modelo == 2) {
@@ -247,7 +251,11 @@ void TFechamentoOperador::imprimirModelo(int CodMovimento, int Modelo, const TDa
         CarregarLivroCaixa(CodMovimento, Modelo == 4, m);
         CarregarTotaisPorForma(CodMovimento, m);
     }
+    return m;
+}
 
+void TFechamentoOperador::imprimirModelo(int CodMovimento, int Modelo, const TDadosFechamento& d,
+                                         const TDadosModelo& m) {
     auto r = Montar(QStringLiteral("frxFechamentoModelo%1").arg(Modelo, 2, 10, QLatin1Char('0')), d);
     // The datasets live until the report is printed and handed over.
     auto operacoes = conjunto({{"hora", Texto, 5}, {"tipo", Texto, 20}, {"motivo", Texto, 100}, {"valor", Valor, 0}});
@@ -272,6 +280,10 @@ void TFechamentoOperador::imprimirModelo(int CodMovimento, int Modelo, const TDa
         r.definirVariavel(QStringLiteral("Frete"), real(m.Outros.Frete));
         r.definirVariavel(QStringLiteral("Desconto"), real(m.Outros.Desconto));
         r.definirVariavel(QStringLiteral("Acrescimo"), real(m.Outros.Acrescimo));
+        // The cash counted against the available, signed as on the standard
+        // paper; a movement not counted has no difference to tell.
+        if (!d.Conferido)
+            r.definirVariavel(QStringLiteral("DiferencaDinheiroTexto"), QString());
     } else {
         const auto documentos = [](const QList<TDocumentoFechamento>& l) {
             auto ds = conjunto({{"documento", Texto, 255}, {"nome", Texto, 100}, {"valor", Valor, 0}});

@@ -189,7 +189,9 @@ TDadosFechamento TFechamentoOperador::Carregar(int CodMovimento, bool ComConfere
 
     // What the payments give, in one statement over the movement's payments
     // read once: its rows by kind (the last column), each kind in its order.
-    const auto r = m_c.executar(SqlLeiturasDoMovimento(ComConferencia),
+    // Read twice a close (the count's report and the close's): planned once
+    // per session.
+    const auto r = m_c.executarPreparado(SqlLeiturasDoMovimento(ComConferencia),
                                 {{QStringLiteral("m"), CodMovimento}, {QStringLiteral("agora"), Relogio::agora()}});
     const int colunaTipo = r.colunas() - 1;
     for (int l = 0; l < r.linhas(); ++l) {
@@ -268,7 +270,82 @@ QList<TFormaFechamento> formasDe(const QJsonValue& v) {
 
 const QString kData = QStringLiteral("dd/MM/yyyy HH:mm:ss.zzz");
 
-QByteArray fotoDe(const TDadosFechamento& d, bool Conferido) {
+QString textoDe(const QJsonObject& o, const char* k) { return o.value(QLatin1String(k)).toString(); }
+Currency dinheiroDe(const QJsonObject& o, const char* k) { return dinheiroDe(o.value(QLatin1String(k))); }
+
+// The datasets of model 02, 03 or 04 as the paper printed them.
+QJsonObject modeloJson(const TDadosModelo& m) {
+    QJsonObject o;
+    QJsonArray a;
+    for (const auto& c : m.Cancelamentos)
+        a.append(QJsonObject{{QStringLiteral("t"), c.Tipo}, {QStringLiteral("v"), dinheiroJson(c.Total)}});
+    o[QStringLiteral("cancelamentos")] = a;
+    o[QStringLiteral("frete")] = dinheiroJson(m.Outros.Frete);
+    o[QStringLiteral("acrescimo")] = dinheiroJson(m.Outros.Acrescimo);
+    o[QStringLiteral("desconto")] = dinheiroJson(m.Outros.Desconto);
+    a = {};
+    for (const auto& x : m.Operacoes)
+        a.append(QJsonObject{{QStringLiteral("h"), x.Hora}, {QStringLiteral("t"), x.Tipo}, {QStringLiteral("m"), x.Motivo},
+                             {QStringLiteral("v"), dinheiroJson(x.Valor)}});
+    o[QStringLiteral("operacoes")] = a;
+    o[QStringLiteral("contagem")] = formasJson(m.ContagemPDV);
+    for (const auto& [k, l] : {std::pair{"pagas", &m.ContasPagas}, std::pair{"recebidas", &m.ContasRecebidas}}) {
+        a = {};
+        for (const auto& x : *l)
+            a.append(QJsonObject{{QStringLiteral("d"), x.Documento}, {QStringLiteral("n"), x.Nome},
+                                 {QStringLiteral("v"), dinheiroJson(x.Valor)}});
+        o[QString::fromLatin1(k)] = a;
+    }
+    a = {};
+    for (const auto& x : m.Livro)
+        a.append(QJsonObject{{QStringLiteral("d"), x.Descricao}, {QStringLiteral("t"), x.Tipo},
+                             {QStringLiteral("f"), x.Forma}, {QStringLiteral("v"), dinheiroJson(x.Valor)}});
+    o[QStringLiteral("livro")] = a;
+    a = {};
+    for (const auto& x : m.TotaisForma)
+        a.append(QJsonObject{{QStringLiteral("f"), x.Forma}, {QStringLiteral("t"), x.TipoTratamento},
+                             {QStringLiteral("p"), dinheiroJson(x.Pago)}, {QStringLiteral("r"), dinheiroJson(x.Recebido)}});
+    o[QStringLiteral("totais")] = a;
+    o[QStringLiteral("livrosaidas")] = dinheiroJson(m.LivroSaidas);
+    o[QStringLiteral("livroentradas")] = dinheiroJson(m.LivroEntradas);
+    o[QStringLiteral("totalpago")] = dinheiroJson(m.TotalPago);
+    o[QStringLiteral("totalrecebido")] = dinheiroJson(m.TotalRecebido);
+    o[QStringLiteral("disponivel")] = dinheiroJson(m.Disponivel);
+    return o;
+}
+
+TDadosModelo modeloDe(const QJsonObject& o) {
+    TDadosModelo m;
+    for (const auto& e : o.value(QStringLiteral("cancelamentos")).toArray())
+        m.Cancelamentos.append({textoDe(e.toObject(), "t"), dinheiroDe(e.toObject(), "v")});
+    m.Outros = {dinheiroDe(o, "frete"), dinheiroDe(o, "acrescimo"), dinheiroDe(o, "desconto")};
+    for (const auto& e : o.value(QStringLiteral("operacoes")).toArray()) {
+        const QJsonObject x = e.toObject();
+        m.Operacoes.append({textoDe(x, "h"), textoDe(x, "t"), textoDe(x, "m"), dinheiroDe(x, "v")});
+    }
+    m.ContagemPDV = formasDe(o.value(QStringLiteral("contagem")));
+    for (const auto& [k, l] : {std::pair{"pagas", &m.ContasPagas}, std::pair{"recebidas", &m.ContasRecebidas}})
+        for (const auto& e : o.value(QLatin1String(k)).toArray()) {
+            const QJsonObject x = e.toObject();
+            l->append({textoDe(x, "d"), textoDe(x, "n"), dinheiroDe(x, "v")});
+        }
+    for (const auto& e : o.value(QStringLiteral("livro")).toArray()) {
+        const QJsonObject x = e.toObject();
+        m.Livro.append({textoDe(x, "d"), textoDe(x, "t"), textoDe(x, "f"), dinheiroDe(x, "v")});
+    }
+    for (const auto& e : o.value(QStringLiteral("totais")).toArray()) {
+        const QJsonObject x = e.toObject();
+        m.TotaisForma.append({textoDe(x, "f"), textoDe(x, "t"), dinheiroDe(x, "p"), dinheiroDe(x, "r")});
+    }
+    m.LivroSaidas = dinheiroDe(o, "livrosaidas");
+    m.LivroEntradas = dinheiroDe(o, "livroentradas");
+    m.TotalPago = dinheiroDe(o, "totalpago");
+    m.TotalRecebido = dinheiroDe(o, "totalrecebido");
+    m.Disponivel = dinheiroDe(o, "disponivel");
+    return m;
+}
+
+QByteArray fotoDe(const TDadosFechamento& d, bool Conferido, const TDadosModelo* Modelo) {
     QJsonObject o;
     o[QStringLiteral("conferido")] = Conferido;
     for (const auto& [k, v] : {std::pair{"empresa", d.Empresa}, std::pair{"cnpj", d.Cnpj},
@@ -300,10 +377,12 @@ QByteArray fotoDe(const TDadosFechamento& d, bool Conferido) {
                        s.PagamentosEntrega, s.PagamentosMesa, s.Ajustes, s.Disponivel, s.Conferido})
         saldo.append(dinheiroJson(v));
     o[QStringLiteral("saldo")] = saldo;
+    if (Modelo)
+        o[QStringLiteral("datasetsmodelo")] = modeloJson(*Modelo);
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
-bool dadosDaFoto(const QByteArray& Foto, TDadosFechamento& d, bool& Conferido) {
+bool dadosDaFoto(const QByteArray& Foto, TDadosFechamento& d, bool& Conferido, TDadosModelo* Modelo, bool* TemModelo) {
     const QJsonDocument doc = QJsonDocument::fromJson(Foto);
     if (!doc.isObject())
         return false;
@@ -349,22 +428,79 @@ bool dadosDaFoto(const QByteArray& Foto, TDadosFechamento& d, bool& Conferido) {
     d.Saldo.DataFinal = d.Fim;
     d.Conferido = Conferido;
     somarFormas(d);
+    const bool tem = o.value(QStringLiteral("datasetsmodelo")).isObject();
+    if (TemModelo)
+        *TemModelo = tem;
+    if (Modelo && tem)
+        *Modelo = modeloDe(o.value(QStringLiteral("datasetsmodelo")).toObject());
     return true;
+}
+
+// 2, 3 or 4 for a till that prints an alternative model, else 0 ("Modelo 01
+// - <description>" is model 1: the standard family).
+int modeloAlternativo(const QString& Modelo) {
+    if (Modelo == QStringLiteral("Modelo 01"))
+        return 0;
+    const int n = NumeroModeloFechamento(Modelo);
+    return n >= 2 && n <= 4 ? n : 0;
 }
 
 } // namespace
 
-bool TFechamentoOperador::DadosImpressos(int CodMovimento, TDadosFechamento& d, bool& Conferido) {
+bool TFechamentoOperador::DadosImpressos(int CodMovimento, TDadosFechamento& d, bool& Conferido, TDadosModelo* Modelo,
+                                         bool* TemModelo) {
     const auto r = m_c.executar(QStringLiteral("select dados from fechamentoimpresso where codmovimentoacumulado = :m"),
                                 {{QStringLiteral("m"), CodMovimento}});
     if (!r.linhas())
         return false;
     TDadosFechamento lido;
-    if (!dadosDaFoto(r.valor(0, 0).toString().toUtf8(), lido, Conferido))
+    bool conferido = false, tem = false;
+    TDadosModelo modelo;
+    if (!dadosDaFoto(r.valor(0, 0).toString().toUtf8(), lido, conferido, &modelo, &tem))
         return false;
     lido.CodMovimento = CodMovimento;
     d = lido;
+    Conferido = conferido;
+    if (TemModelo)
+        *TemModelo = tem;
+    if (Modelo && tem)
+        *Modelo = modelo;
     return true;
+}
+
+bool TFechamentoOperador::conferenciaObrigatoria() {
+    const auto r = m_c.executar(QStringLiteral("select coalesce(restconferirfechamentobrigatorio, false) from "
+                                               "configuracao2 order by codconfiguracao limit 1"));
+    return r.linhas() && r.valor(0, 0).toBool();
+}
+
+TDadosFechamento TFechamentoOperador::carregarParaImprimir(int CodMovimento, bool& Conferir, TDadosModelo& m) {
+    TDadosFechamento d = Carregar(CodMovimento, Conferir);
+    // An open movement has not been counted yet: its check shows no count.
+    Conferir = Conferir && d.Fechado;
+    d.Conferido = Conferir;
+    if (const int n = modeloAlternativo(d.Modelo))
+        m = CarregarModelo(CodMovimento, n, d);
+    return d;
+}
+
+bool TFechamentoOperador::GuardarFechamento(int CodMovimento) {
+    const LeituraSerial serial(m_c);
+    bool conferir = conferenciaObrigatoria();
+    TDadosModelo m;
+    const TDadosFechamento d = carregarParaImprimir(CodMovimento, conferir, m);
+    if (!d.Fechado)
+        return false;
+    guardar(CodMovimento, d, conferir, m);
+    return true;
+}
+
+void TFechamentoOperador::guardar(int CodMovimento, const TDadosFechamento& d, bool Conferido, const TDadosModelo& m) {
+    m_c.executar(QStringLiteral("insert into fechamentoimpresso (codmovimentoacumulado, dados, datahora) "
+                                "values (:m, :d, :a) on conflict (codmovimentoacumulado) do nothing"),
+                 {{QStringLiteral("m"), CodMovimento},
+                  {QStringLiteral("d"), QString::fromUtf8(fotoDe(d, Conferido, modeloAlternativo(d.Modelo) ? &m : nullptr))},
+                  {QStringLiteral("a"), Relogio::agora()}});
 }
 
 void TFechamentoOperador::AjustarTituloFechamento(relatorio::Relatorio& r, bool Fechado) {
@@ -458,20 +594,21 @@ TRelatorioFechamento TFechamentoOperador::ImprimirFechamentoOperador(int CodMovi
         "order by codconfiguracao limit 1"));
     bool conferir = cfg.linhas() && cfg.valor(0, 0).toBool();
     TDadosFechamento d;
-    if (!DadosImpressos(CodMovimento, d, conferir)) {
-        d = Carregar(CodMovimento, conferir);
-        // An open movement has not been counted yet: its check shows no count.
-        conferir = conferir && d.Fechado;
-        // The first paper of a closed movement (its close) is the one every
-        // reprint prints.
+    TDadosModelo m;
+    bool temModelo = false;
+    if (DadosImpressos(CodMovimento, d, conferir, &m, &temModelo)) {
+        // A paper stored before the models' figures were kept: they read as
+        // the movement stands now.
+        if (const int n = modeloAlternativo(d.Modelo); n && !temModelo)
+            m = CarregarModelo(CodMovimento, n, d);
+    } else {
+        d = carregarParaImprimir(CodMovimento, conferir, m);
+        // A closed movement whose close stored no paper (closed before papers
+        // were kept): this first paper is the one every reprint prints.
         if (d.Fechado)
-            m_c.executar(QStringLiteral("insert into fechamentoimpresso (codmovimentoacumulado, dados, datahora) "
-                                        "values (:m, :d, :a) on conflict (codmovimentoacumulado) do nothing"),
-                         {{QStringLiteral("m"), CodMovimento},
-                          {QStringLiteral("d"), QString::fromUtf8(fotoDe(d, conferir))},
-                          {QStringLiteral("a"), Relogio::agora()}});
+            guardar(CodMovimento, d, conferir, m);
     }
-    const auto principal = imprimirPrincipal(CodMovimento, EmBranco, conferir, d);
+    const auto principal = imprimirPrincipal(CodMovimento, EmBranco, conferir, d, &m);
     // These print whatever the main report was, even none.
     if (cfg.linhas() && cfg.valor(0, 1).toBool())
         imprimirProdutos(CodMovimento, false, d);
@@ -481,12 +618,12 @@ TRelatorioFechamento TFechamentoOperador::ImprimirFechamentoOperador(int CodMovi
 }
 
 TRelatorioFechamento TFechamentoOperador::imprimirPrincipal(int CodMovimento, bool EmBranco, bool conferir,
-                                                            const TDadosFechamento& d) {
+                                                            const TDadosFechamento& d, const TDadosModelo* m) {
     if (d.Modelo != QStringLiteral("Modelo 01")) {
         // "Modelo 01 - <description>" is model 1 too: the standard family.
         const int n = NumeroModeloFechamento(d.Modelo);
         if (n >= 2 && n <= 4) {
-            imprimirModelo(CodMovimento, n, d);
+            imprimirModelo(CodMovimento, n, d, m ? *m : CarregarModelo(CodMovimento, n, d));
             return n == 2 ? TRelatorioFechamento::Modelo02
                           : n == 3 ? TRelatorioFechamento::Modelo03 : TRelatorioFechamento::Modelo04;
         }

@@ -129,9 +129,20 @@ public:
     std::function<void(relatorio::Relatorio&)> Imprimir;
 
     TDadosFechamento Carregar(int CodMovimento, bool ComConferencia);
-    // What the paper of a closed movement held when it was first printed
-    // (its close); false when none was stored. Conferido: the counted layout.
-    bool DadosImpressos(int CodMovimento, TDadosFechamento& d, bool& Conferido);
+    // What the paper of a closed movement held at its close; false when none
+    // was stored. Conferido: the counted layout. Modelo (when given) gets the
+    // datasets of model 02, 03 or 04 as they were, and TemModelo says whether
+    // they were stored (papers stored before they were kept have none).
+    bool DadosImpressos(int CodMovimento, TDadosFechamento& d, bool& Conferido, TDadosModelo* Modelo = nullptr,
+                        bool* TemModelo = nullptr);
+    // Stores the paper of a closed movement, every model's figures with it,
+    // as it reads now; the first one stored stands. The close calls it in its
+    // own transaction, so a reprint prints what the close printed whatever
+    // the movement's payments went through since. False when the movement is
+    // still open.
+    bool GuardarFechamento(int CodMovimento);
+    // The datasets of model 02, 03 or 04 of a movement, one query each.
+    TDadosModelo CarregarModelo(int CodMovimento, int Modelo, const TDadosFechamento& d);
     // A count against what was expected, signed and said: "0,00",
     // "-0,05 (falta)", "+0,05 (sobra)".
     static QString TextoDiferenca(Currency Contado, Currency Esperado);
@@ -175,8 +186,15 @@ private:
     // Prints a report and, during a close, hands Email (or the same report)
     // to the closing e-mail.
     void imprimirEEnviar(int CodMovimento, relatorio::Relatorio& r, relatorio::Relatorio* Email = nullptr);
-    void imprimirModelo(int CodMovimento, int Modelo, const TDadosFechamento& d);
-    TRelatorioFechamento imprimirPrincipal(int CodMovimento, bool EmBranco, bool Conferir, const TDadosFechamento& d);
+    void imprimirModelo(int CodMovimento, int Modelo, const TDadosFechamento& d, const TDadosModelo& m);
+    TRelatorioFechamento imprimirPrincipal(int CodMovimento, bool EmBranco, bool Conferir, const TDadosFechamento& d,
+                                           const TDadosModelo* m);
+    // The paper's data as it reads now, with the count when it is required
+    // and the movement is closed; Conferir says which layout.
+    TDadosFechamento carregarParaImprimir(int CodMovimento, bool& Conferir, TDadosModelo& m);
+    bool conferenciaObrigatoria();
+    // The paper stored once per movement (the first one stands).
+    void guardar(int CodMovimento, const TDadosFechamento& d, bool Conferido, const TDadosModelo& m);
     void imprimirProdutos(int CodMovimento, bool Cancelados, const TDadosFechamento& d);
 
     bd::Conexao& m_c;

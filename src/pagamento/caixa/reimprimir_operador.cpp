@@ -6,6 +6,7 @@
 #include "pagamento/caixa/operacoes_caixa.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/dialogos.h"
+#include "shell/tamanho_dedo.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -105,9 +106,13 @@ TFReimprimirOperador::TFReimprimirOperador(bd::Conexao& c, TFechamentoOperador& 
 
 void TFReimprimirOperador::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // a finger's buttons and rows on a touch workstation
+    for (QPushButton* b : findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+        shell::BotoesNoTamanhoDoDedo(b);
     m_regras.Iniciar();
     m_data->setValor(QDateTime(m_regras.Data(), QTime(0, 0)));
     m_grade->resizeColumnsToContents();
+    shell::LinhasNoTamanhoDoDedo(m_grade);
     m_data->setFocus();
     m_data->SelectAll();
 }

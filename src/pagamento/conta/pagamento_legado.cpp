@@ -662,12 +662,15 @@ void TPagamentoLegado::DescontoItemPagamento(int Sequencia) {
 
 // ---------------------------------------------------------------- till of deliveries
 
+// Read inside the caller's transaction under a share lock of the till, as a
+// new payment reads it: a close waits, and what lands after it sees none.
 int TPagamentoLegado::movimentoAtual() {
     if (m_ctx.Conta.CodCaixa <= 0)
         return 0;
-    const auto r = m_c.executar(QStringLiteral("select coalesce(codmovimentoacumulado, 0) from caixa where codcaixa = :c"),
-                                {{QStringLiteral("c"), m_ctx.Conta.CodCaixa}});
-    return r.linhas() ? r.valor(0, 0).toInt() : 0;
+    int mov = 0;
+    QString recusa;
+    domain::venda::TController_PagamentoParcial::MovimentoDoPagamento(m_c, m_ctx.Conta.CodCaixa, mov, recusa);
+    return mov;
 }
 
 void TPagamentoLegado::AtualizarCaixaEntrega(int CodEntrega) {

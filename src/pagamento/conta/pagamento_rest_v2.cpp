@@ -300,6 +300,16 @@ int TPagamentoRestV2::InserirPagamentoV2(int CodFormaPagamento, Currency Valor, 
                                  TrocoExibido, Parte);
 }
 
+std::optional<Currency> TPagamentoRestV2::TrocoDaParte(Currency Valor, std::optional<Currency> Parte,
+                                                      bool PermiteTroco, Currency Restante) {
+    if (!Parte || !PermiteTroco || !(*Parte > Currency()) || !(Valor > *Parte))
+        return std::nullopt;
+    const Currency resta = centavos(Restante);
+    if (centavos(*Parte) > resta || centavos(Valor) == resta)
+        return std::nullopt;
+    return Valor - *Parte;
+}
+
 int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valor, IPerguntasPagamentoRest* Perguntas,
                                             QString& Mensagem, const QString& CodigosItens,
                                             const QString& NomePagador, const TRegrasInsercao& Regras,
@@ -401,11 +411,8 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
             Mensagem = recusa;
             return 0;
         }
-        // One person's share handed in cash above it: that person's change,
-        // while the share is still owed (else the account's own rule).
-        if (Parte && forma->Permitetroco && *Parte > Currency() && Valor > *Parte &&
-            centavos(*Parte) <= centavos(SaldoConta().Restante()) && Valor < SaldoConta().Restante())
-            troco = (Valor - *Parte).paraDouble();
+        if (const auto daParte = TrocoDaParte(Valor, Parte, forma->Permitetroco, SaldoConta().Restante()))
+            troco = daParte->paraDouble();
         // The change is the account's as it stands now; a screen that showed
         // another one would have the operator hand back the wrong money.
         if (TrocoExibido && centavos(Currency::deDouble(troco)) != centavos(*TrocoExibido)) {
@@ -416,9 +423,10 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
                                 FormatarMoeda(Currency::deDouble(troco)));
             return 0;
         }
-        // The till's movement under a share lock: an opening or a close of this
-        // till waits for the payment, so the payment never lands after its end.
-        // The movement is taken in the insert itself; the form says whether
+        // The till's movement under a share lock held to the commit, taken in
+        // the insert itself: an opening or a close of this till waits for the
+        // payment, so the payment never lands after its end, and a supervised
+        // till closed meanwhile takes none (no row). The form says whether
         // the payment goes to the cash book.
         const QDateTime agora = Relogio::agora();
         const QString nome = pagador.left(15);
@@ -436,14 +444,11 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
                                                                   entrada);
         const auto inserido = m_c.executar(
                         QStringLiteral(
-                            "with pg as (insert into pagamentoparcial (codpedido, codentrega, codformapagamento, valorpago, "
+                            "with %2, pg as (insert into pagamentoparcial (codpedido, codentrega, codformapagamento, valorpago, "
                             "nomepagador, descformapgto, troco, horapagamento, datahorainsercao, cancelado, "
                             "codcaixa, codmovimentoacumulado) select :pedido, :entrega, :forma, :valor, :nome, "
-                            ":desc, :troco, :hora, :agora, false, cast(:caixa as integer), "
-                            "case when cx.codmovimentoacumulado > 0 then cx.codmovimentoacumulado end "
-                            "from (select 1) um left join (select codmovimentoacumulado from caixa "
-                            "where codcaixa = :caixa for share) cx on true "
-                            "returning codpagamentoparcial, valorpago, troco), "
+                            ":desc, :troco, :hora, :agora, false, cast(:caixa as integer), mov_caixa.movimento "
+                            "from mov_caixa where %3 returning codpagamentoparcial, valorpago, troco), "
                             "f as (select coalesce(f.restlivrocaixa, false) and coalesce(f.codplanodecontascaixa, 0) > 0 "
                             "as livro, f.codplanodecontascaixa from formapagamento f where f.codformapagamento = :forma), "
                             "lc as (insert into livrocaixa (tipo, datalancamento, valor, descricao, saldoacumulado, "
@@ -455,7 +460,9 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
                             "returning codlivrocaixa) "
                             "select pg.codpagamentoparcial, coalesce((select livro from f), false), "
                             "(select count(*) from lc) from pg")
-                            .arg(domain::venda::TController_LivroCaixa::SqlSaldoSobTrava()),
+                            .arg(domain::venda::TController_LivroCaixa::SqlSaldoSobTrava(),
+                                 domain::venda::TController_PagamentoParcial::SqlMovimentoDoPagamento(),
+                                 domain::venda::TController_PagamentoParcial::SqlPodePagar()),
                         {{QStringLiteral("pedido"), ContaEhMesa() ? QVariant(m_dm.Codigo) : QVariant()},
                          {QStringLiteral("entrega"), ContaEhMesa() ? QVariant() : QVariant(m_dm.Codigo)},
                          {QStringLiteral("forma"), forma->Codformapagamento},
@@ -471,6 +478,10 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
                          {QStringLiteral("lcpedido"), entrada.CodPedido > 0 ? QVariant(entrada.CodPedido) : QVariant()},
                          {QStringLiteral("lcentrega"), entrada.CodEntrega > 0 ? QVariant(entrada.CodEntrega) : QVariant()},
                          {QStringLiteral("lancar"), !receber}});
+        if (!inserido.linhas()) {
+            Mensagem = QString::fromUtf8(domain::venda::TController_PagamentoParcial::MensagemCaixaFechado);
+            return 0;
+        }
         codigo = inserido.valor(0, 0).toInt();
         const bool livroCaixa = inserido.valor(0, 1).toBool() && inserido.valor(0, 2).toInt() == 0;
         if (!CodigosItens.trimmed().isEmpty()) {

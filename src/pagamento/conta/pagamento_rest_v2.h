@@ -142,7 +142,7 @@ public:
     // is written, Mensagem says "a conta mudou" and ContaMudou() holds.
     // Parte: the share of the account this payment pays (one person of a
     // split table); in a form that gives change, what is handed above it
-    // (and below all that is owed) is that person's change, as long as the
+    // (even above all that is owed) is that person's change, as long as the
     // share is still owed.
     int InserirPagamentoV2(int CodFormaPagamento, Currency Valor, IPerguntasPagamentoRest* Perguntas,
                            QString& Mensagem, const QString& CodigosItens = {}, const QString& NomePagador = {},
@@ -214,6 +214,14 @@ public:
 
     // Half away from zero to two decimals.
     static Currency Arredondar2(Currency Valor);
+    // One person's share of a split table handed above it in a form that
+    // gives change: the change that person takes (what is handed less the
+    // share), whatever the note, while the share is still owed; it never
+    // pays the other persons' shares. Empty where the account's own rule
+    // holds: no share, no change in the form, not above the share, the
+    // share no longer owed, or exactly what is owed typed (the rest paid).
+    static std::optional<Currency> TrocoDaParte(Currency Valor, std::optional<Currency> Parte, bool PermiteTroco,
+                                                Currency Restante);
 
 private:
     void marcar(const QString& Marca);

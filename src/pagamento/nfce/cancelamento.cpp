@@ -56,17 +56,20 @@ QString TqvNFe::cancelarVenda(int Codvenda, const QString& Justificativa) {
     p.dhEvento = Relogio::agora();
     p.idLote = 1;
     const RetornoEvento r = sefaz.evento(p);
+    // The authority's reason is a field of its validated answer, written for
+    // the operator: it stands in the sentence as a value.
     if (r.cStatLote != 128 && r.cStat == 0)
         throw erros::ErroOperador("Ocorreram erros ao tentar efetuar o cancelamento:\r\nLote: 1\r\nAmbiente: {ambiente}\r\n"
-                                  "Orgao: {orgao}\r\n\r\nStatus: {status} (o motivo da SEFAZ está no log de erros)",
+                                  "Orgao: {orgao}\r\n\r\nStatus: {status}\r\nMotivo: {motivo}",
                                   {{"ambiente", m_config.tpAmb() == 1 ? "Produção" : "Homologação"},
                                    {"orgao", r.cOrgao},
-                                   {"status", r.cStatLote}})
+                                   {"status", r.cStatLote},
+                                   {"motivo", r.xMotivoLote.trimmed()}})
             .ComOriginal(r.xMotivoLote);
     if (r.cStat != 135)
         throw erros::ErroOperador("Ocorreu o seguinte erro ao cancelar a nota fiscal eletrônica:\r\nCódigo:{codigo}\r\n"
-                                  "(o motivo da SEFAZ está no log de erros)",
-                                  {{"codigo", r.cStat}})
+                                  "Motivo: {motivo}",
+                                  {{"codigo", r.cStat}, {"motivo", r.xMotivo.trimmed()}})
             .ComOriginal(QStringLiteral("%1 - %2").arg(r.cStat).arg(r.xMotivo));
     exibir(QString::number(r.cStat) + " - " + r.xMotivo);
     shell::MarcarLogDesempenho(QStringLiteral("  CancelarVenda: venda %1 | cStat do evento = %2 (%3)")

@@ -128,6 +128,7 @@ ObjetoRelatorio lerObjeto(const json& j, const QString& origem) {
     o.recuoPrimeiraLinha = qd(j, "recuoPrimeiraLinha");
     o.recuoPrimeiraLinhaDireita = qd(j, "recuoPrimeiraLinhaDireita");
     o.recolhe = qb(j, "recolhe", false);
+    o.tamanhoMinimo = qd(j, "tamanhoMinimo");
     o.visivel = qb(j, "visivel", true);
     o.espessura = qd(j, "espessura", 0.3);
     o.arquivo = qs(j, "arquivo");
@@ -145,18 +146,23 @@ ObjetoRelatorio lerObjeto(const json& j, const QString& origem) {
         else if (b->is_array())
             for (const auto& l : *b) lado(QString::fromStdString(l.get<std::string>()));
     }
-    if (auto ej = j.find("estreito"); ej != j.end() && ej->is_object()) {
+    auto lerGeometria = [&](const json& ej, GeometriaEstreita& g) {
         auto num = [&](const char* chave) -> std::optional<double> {
-            auto it = ej->find(chave);
-            if (it == ej->end() || !it->is_number()) return std::nullopt;
+            auto it = ej.find(chave);
+            if (it == ej.end() || !it->is_number()) return std::nullopt;
             return it->get<double>();
         };
-        o.estreito.x = num("x");
-        o.estreito.y = num("y");
-        o.estreito.largura = num("largura");
-        o.estreito.altura = num("altura");
-        o.estreito.recuoPrimeiraLinha = num("recuoPrimeiraLinha");
-        if (ej->contains("alinhamento")) o.estreito.alinhamento = alinhamentoDe(qs(*ej, "alinhamento"), o.alinhamento);
+        g.x = num("x");
+        g.y = num("y");
+        g.largura = num("largura");
+        g.altura = num("altura");
+        g.recuoPrimeiraLinha = num("recuoPrimeiraLinha");
+        if (ej.contains("alinhamento")) g.alinhamento = alinhamentoDe(qs(ej, "alinhamento"), o.alinhamento);
+    };
+    if (auto ej = j.find("estreito"); ej != j.end() && ej->is_object()) lerGeometria(*ej, o.estreito);
+    if (auto sj = j.find("semImagem"); sj != j.end() && sj->is_object()) {
+        o.semImagemDe = qs(*sj, "imagem");
+        lerGeometria(*sj, o.semImagem);
     }
     if (auto dj = j.find("destaque"); dj != j.end() && dj->is_object()) {
         o.destaqueCondicao = qs(*dj, "condicao");
@@ -172,6 +178,7 @@ std::shared_ptr<BandaRelatorio> lerBanda(const json& j, TipoBanda tipo, const QS
     b->nome = qs(j, "nome");
     b->altura = qd(j, "altura");
     b->visivel = qb(j, "visivel", true);
+    b->repetir = qb(j, "repetir", false);
     if (auto e = j.find("estreito"); e != j.end() && e->is_object())
         if (auto a = e->find("altura"); a != e->end() && a->is_number()) b->alturaEstreita = a->get<double>();
     b->conjunto = qs(j, "conjunto");
@@ -385,6 +392,7 @@ struct Preparador {
     const BandaRelatorio* rodapePagina = nullptr;
     bool temTitulo = false;
     bool cabecalhoPendente = false;
+    std::vector<const BandaRelatorio*> cabecalhosQueRepetem; // of the masters whose rows are running
     bool estreito = false; // a narrow paper: objects take their narrow places
     // progress: master rows laid out of all of them
     const AndamentoPreparo* andamento = nullptr;
@@ -633,7 +641,8 @@ struct Preparador {
             return m;
         };
         const double tamanho = e.fonte.tamanho;
-        const double piso = std::min(tamanho, std::max(TamanhoMinimoFigura, tamanho * FracaoMinimaFigura));
+        const double piso =
+            std::min(tamanho, std::max({TamanhoMinimoFigura, tamanho * FracaoMinimaFigura, o.tamanhoMinimo}));
         double t = tamanho;
         while (t > piso && maisLarga(QFontMetricsF(f, &dev)) > w) {
             t = std::max(piso, t - 0.25);
@@ -823,17 +832,28 @@ struct Preparador {
         double x = 0, y = 0, largura = 0, altura = 0, recuoPrimeiraLinha = 0, recuoPrimeiraLinhaDireita = 0;
         Qt::Alignment alinhamento = Qt::AlignLeft;
     };
-    Geometria geometriaDe(const ObjetoRelatorio& o, bool naEstreita) const {
+    // A picture of the band that has nothing to show (no picture from code,
+    // no file that exists, no field).
+    static bool imagemAusente(const BandaRelatorio& b, const QString& nome) {
+        for (const auto& p : b.objetos)
+            if (p.tipo == TipoObjeto::Imagem && p.nome.compare(nome, Qt::CaseInsensitive) == 0)
+                return p.imagem.isNull() && p.campo.isEmpty() && (p.arquivo.isEmpty() || !QFileInfo::exists(p.arquivo));
+        return false;
+    }
+    Geometria geometriaDe(const ObjetoRelatorio& o, const BandaRelatorio& b, bool naEstreita) const {
         Geometria g{o.x, o.y, o.largura, o.altura, o.recuoPrimeiraLinha, o.recuoPrimeiraLinhaDireita, o.alinhamento};
-        if (naEstreita) {
-            const GeometriaEstreita& n = o.estreito;
+        auto aplicar = [&g](const GeometriaEstreita& n) {
             if (n.x) g.x = *n.x;
             if (n.y) g.y = *n.y;
             if (n.largura) g.largura = *n.largura;
             if (n.altura) g.altura = *n.altura;
             if (n.recuoPrimeiraLinha) g.recuoPrimeiraLinha = *n.recuoPrimeiraLinha;
             if (n.alinhamento) g.alinhamento = *n.alinhamento;
-        }
+        };
+        if (naEstreita)
+            aplicar(o.estreito);
+        if (!o.semImagemDe.isEmpty() && imagemAusente(b, o.semImagemDe))
+            aplicar(o.semImagem);
         if (g.x < 0) g.x = std::max(0.0, largura + g.x);
         g.x = std::min(g.x, largura);
         if (g.largura > 0) {
@@ -871,7 +891,7 @@ struct Preparador {
         std::vector<std::pair<const ObjetoRelatorio*, Geometria>> objs;
         for (const auto& o : b.objetos)
             if (o.visivel) {
-                objs.emplace_back(&o, geometriaDe(o, naEstreita));
+                objs.emplace_back(&o, geometriaDe(o, b, naEstreita));
                 const GeometriaEstreita& n = o.estreito;
                 if (n.x || n.y || n.largura || n.altura || n.recuoPrimeiraLinha || n.alinhamento)
                     dp.temFormaEstreita = true;
@@ -911,8 +931,8 @@ struct Preparador {
     };
 
     // Pictures that may fold away and have none give up their room: the
-    // objects under one move up to where it started, when nothing else sits
-    // beside it.
+    // objects under one move up to where it started, or, when texts stand
+    // beside it, to just under them (a name beside a logo that is not there).
     static void recolherImagens(std::vector<Medido>& med, double& altura) {
         auto vazia = [](const Medido& m) {
             return m.e.objeto->tipo == TipoObjeto::Imagem && m.e.objeto->recolhe && m.e.imagem.isNull();
@@ -922,13 +942,14 @@ struct Preparador {
             if (!vazia(im)) continue;
             const double topo = im.y, base = im.y + im.altura;
             double proximo = std::max(base, altura);
-            bool ocupado = false;
+            double ocupadoAte = topo; // the bottom of what stands beside it
             for (const Medido& o : med) {
                 if (&o == &im || vazia(o)) continue;
                 if (o.y >= base - 0.01) proximo = std::min(proximo, o.y);
-                else if (o.y + std::max(o.altura, 0.01) > topo + 0.01) ocupado = true;
+                else if (o.y + std::max(o.altura, 0.01) > topo + 0.01)
+                    ocupadoAte = std::max(ocupadoAte, o.y + std::max(o.altura, 0.01));
             }
-            if (!ocupado && proximo > topo) livres.emplace_back(topo, proximo);
+            if (ocupadoAte < base - 0.01 && proximo > ocupadoAte) livres.emplace_back(ocupadoAte, proximo);
         }
         if (livres.empty()) return;
         std::sort(livres.begin(), livres.end());
@@ -1171,6 +1192,13 @@ struct Preparador {
         if (soImagensVazias(els)) return;
         if (std::isfinite(limite) && y + h > limite - alturaRodape() && y > d.margens[1] + 0.01) {
             novaPagina(true);
+            // the captions of the lists whose rows go on here
+            for (const BandaRelatorio* c : cabecalhosQueRepetem)
+                if (c != b && c->visivel) {
+                    double hc = 0;
+                    auto cab = montar(*c, hc);
+                    colocar(std::move(cab), hc);
+                }
             els = montar(*b, h);
         }
         colocar(std::move(els), h);
@@ -1196,6 +1224,8 @@ struct Preparador {
         contexto.push_back(ds);
         linhas.push_back(0);
         emitir(b.cabecalho.get());
+        const bool repete = b.cabecalho && b.cabecalho->repetir;
+        if (repete) cabecalhosQueRepetem.push_back(b.cabecalho.get());
         const int n = ds->RecordCount();
         // a roll is one page: room for the rows' elements at once, growing
         // by at least half again (reserving just enough for each band would
@@ -1242,6 +1272,7 @@ struct Preparador {
                 faixa = antes;
             }
         }
+        if (repete) cabecalhosQueRepetem.pop_back();
         const Faixa todas{ds, 0, n - 1, b.nome};
         mestresEmitidos.push_back(todas);
         const Faixa antes = faixa;

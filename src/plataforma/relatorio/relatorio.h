@@ -20,7 +20,9 @@
 //           "cabecalho": <band>, "rodape": <band> } ],
 //           "detalhes": [ <band> with "conjunto", "campoMestre", "campoDetalhe" ] }
 //   A mestre band prints once per row of its dataset; its cabecalho/rodape
-//   print before/after the rows only when there are rows. A group header
+//   print before/after the rows only when there are rows; a cabecalho with
+//   "repetir": true heads again every page the rows run onto (the columns'
+//   captions of a long list). A group header
 //   prints when its condition's value changes, its footer before the change.
 //   A detail band prints, under each master row, the rows of its dataset whose
 //   campoDetalhe equals the master's campoMestre.
@@ -63,7 +65,12 @@
 //   right edge (a figure beside a name's first line, the name's next line
 //   running under it).
 //   "recolhe": true on a picture: without a picture it gives up its room, the
-//   objects under it moving up (a logo a store has not set).
+//   objects under it moving up (a logo a store has not set) to where it
+//   started or, with texts beside it, to just under those.
+//   "tamanhoMinimo": points a figure of the text never shrinks under (a list's
+//   own legible floor); past it the figure takes a line of its own.
+//   "semImagem": { "imagem": "<picture's name>", "x", "largura", "alinhamento", ... }
+//   is where a text goes when that picture of its band has nothing to show.
 //   On a paper that is not narrow, a band with narrow places takes them on a
 //   row they make shorter (a long name across the line, its figures under it,
 //   instead of a name squeezed beside the figures in many lines).
@@ -135,6 +142,7 @@ struct ObjetoRelatorio {
     double recuoPrimeiraLinha = 0; // mm the first line starts in
     double recuoPrimeiraLinhaDireita = 0; // mm the first line ends in from the right
     bool recolhe = false;       // a picture: none takes no room
+    double tamanhoMinimo = 0;   // points a figure never shrinks under (0: the layer's own floor)
     bool visivel = true;
     double espessura = 0.3;     // lines, mm
     Qt::Edges bordas;           // frame sides of a text
@@ -144,6 +152,10 @@ struct ObjetoRelatorio {
     QString campo;              // picture expression
     QImage imagem;              // picture set from code (wins over file/field)
     GeometriaEstreita estreito;
+    // Where the object goes when the band's picture of that name has nothing
+    // to show (the issuer's name, centred, where a logo would stand beside it).
+    QString semImagemDe;
+    GeometriaEstreita semImagem;
 
     // Sets the text (a constant or with [expressions]).
     void definirTexto(const QString& t);
@@ -171,6 +183,7 @@ struct BandaRelatorio {
     double altura = 0;
     std::optional<double> alturaEstreita; // on a narrow paper
     bool visivel = true;
+    bool repetir = false; // a master's header: again at the top of every page its rows run onto
     QString conjunto;
     QString campoMestre, campoDetalhe;
     std::vector<ObjetoRelatorio> objetos;

@@ -186,6 +186,44 @@ TEST(Toolbar, ArrasteSoPassaDoLimiarEDuploCliqueMaximiza)
     EXPECT_TRUE(janela.windowState() & Qt::WindowMaximized);
 }
 
+// Where the system takes no window drag (offscreen here, an X display with no
+// window manager on a terminal) the window follows the pointer from where it
+// was pressed until the release; a maximised window stays put.
+TEST(Toolbar, SemMovimentoDoSistemaAJanelaSegueOPonteiro)
+{
+    QWidget janela;
+    janela.setWindowFlag(Qt::FramelessWindowHint);
+    janela.setGeometry(100, 100, 500, 300);
+    TToolbarC tb(&janela);
+    tb.resize(500, 40);
+    tb.setArrastaJanela(true);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    ASSERT_FALSE(janela.windowHandle()->startSystemMove());
+    const QPoint inicio = janela.pos();
+    const QPoint agarrado = tb.mapToGlobal(QPoint(100, 20));
+    // the pointer's place on the screen, wherever the window is by then
+    auto em = [&tb](QPoint global) { return tb.mapFromGlobal(global); };
+    Pressionar(&tb, em(agarrado));
+    Arrastar(&tb, em(agarrado + QPoint(3, 0)));
+    EXPECT_EQ(janela.pos(), inicio);   // under the drag threshold
+    Arrastar(&tb, em(agarrado + QPoint(40, 25)));
+    Arrastar(&tb, em(agarrado + QPoint(60, 30)));
+    EXPECT_EQ(janela.pos(), inicio + QPoint(60, 30));
+    Soltar(&tb, em(agarrado + QPoint(60, 30)));
+    Mover(&tb, em(agarrado + QPoint(90, 90)));
+    EXPECT_EQ(janela.pos(), inicio + QPoint(60, 30));
+
+    janela.showMaximized();
+    QApplication::processEvents();
+    const QPoint maximizada = janela.pos();
+    const QPoint outro = tb.mapToGlobal(QPoint(100, 20));
+    Pressionar(&tb, em(outro));
+    Arrastar(&tb, em(outro + QPoint(50, 50)));
+    Soltar(&tb, em(outro + QPoint(50, 50)));
+    EXPECT_EQ(janela.pos(), maximizada);
+}
+
 TEST(Toolbar, PillLigadaComCorPorNomeEVoltaAoLiteral)
 {
     ConjuntoDados ds;

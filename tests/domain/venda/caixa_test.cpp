@@ -26,8 +26,8 @@ TEST_F(PagamentosECaixa, ValidacaoDeNovoPagamento) {
     EXPECT_TRUE(pp.PodeIncluir(p, 0, 0, din, 50, troco, msg));
     EXPECT_DOUBLE_EQ(troco, 20);
     EXPECT_FALSE(pp.PodeIncluir(p, 0, 0, cartao, 50, troco, msg));
-    EXPECT_EQ(msg, QString::fromUtf8("Valor acima do que falta pagar nesta conta (restam R$ 30,00) e a forma CARTAO não "
-                                     "permite troco. Confira se este pagamento já foi lançado."));
+    EXPECT_EQ(msg, QString::fromUtf8("Valor acima do que falta pagar nesta conta (restam R$ 30,00) e a forma CARTAO nao "
+                                     "permite troco. Confira se este pagamento ja foi lancado."));
     pagamento(p, 0, din, 30);
     EXPECT_FALSE(pp.PodeIncluir(p, 0, 0, din, 1, troco, msg));
     EXPECT_EQ(msg, QStringLiteral("Esta conta ja esta totalmente paga. Confira os pagamentos lancados antes de incluir outro."));

@@ -1,4 +1,5 @@
 #include "pagamento/caixa/caixa_restaurante.h"
+#include "domain/venda/caixa.h"
 #include "pagamento/conta/fixture.h"
 
 #include "plataforma/nucleo/relogio.h"
@@ -296,6 +297,162 @@ TEST_F(CaixaTeste, PagamentosDuranteOFechamento) {
                                                 "where codmovimentoacumulado = 10")).toDouble();
     EXPECT_DOUBLE_EQ(valor(QStringLiteral("select coalesce(sum(valoroperacao), 0) from operadordecaixa "
                                           "where codmovimentoacumulado = 10 and fechamento")).toDouble(), noVelho);
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from pagamentoparcial p join movimentoacumulado m "
+                                   "on m.codmovimentoacumulado = p.codmovimentoacumulado "
+                                   "where p.datahorainsercao > m.datafinal")).toInt(), 0);
+}
+
+// Two workstations on one supervised till: B's payment screens are open on a
+// table and a delivery when A closes the till. The close and a payment are
+// decided under the till row's lock, in either order, and no payment is left
+// without a period.
+class CaixaSupervisionado : public CaixaTeste {
+protected:
+    void SetUp() override {
+        CaixaTeste::SetUp();
+        conn().executar(QStringLiteral("update configuracao set operadorrestaurante = true"));
+        conn().executar(QStringLiteral("update movimentoacumulado set supervisor = true where codmovimentoacumulado = 10"));
+        telas.operador = 1;
+    }
+    int semPeriodo() {
+        return valor(QStringLiteral("select count(*) from pagamentoparcial where codmovimentoacumulado is null")).toInt();
+    }
+    Currency retirado(int mov) {
+        return Currency::deTexto(valor(QStringLiteral("select coalesce(sum(valoroperacao), 0) from operadordecaixa "
+                                                      "where codmovimentoacumulado = :m and fechamento"),
+                                       {{QStringLiteral("m"), mov}})
+                                     .toString());
+    }
+    static QString caixaFechado() {
+        return QString::fromUtf8(domain::venda::TController_PagamentoParcial::MensagemCaixaFechado);
+    }
+};
+
+// The close first: B's cash is refused in the system's sentence and nothing
+// is written; once the till is open again the same screen pays into the new
+// period.
+TEST_F(CaixaSupervisionado, PagamentoDepoisDoFechamentoEmOutroTerminalERecusado) {
+    const int pedido = mesaCom(1, 100);
+    const int codEntrega = entrega(80, QStringLiteral("BALCAO"));
+    auto terminalB = banco().novaConexao();
+    TPagamentoRestV2 mesaB(*terminalB, ctxPg), entregaB(*terminalB, ctxPg);
+    mesaB.CarregarContaV2(TTipoPagamentoRestV2::tprMesa, pedido);
+    entregaB.CarregarContaV2(TTipoPagamentoRestV2::tprEntrega, codEntrega);
+
+    ASSERT_TRUE(cx->FecharMovimento(false));
+    for (auto* conta : {&mesaB, &entregaB}) {
+        QString msg;
+        EXPECT_EQ(conta->InserirPagamentoV2(teste_conta::Dinheiro, R("40"), nullptr, msg), 0);
+        EXPECT_EQ(msg, caixaFechado());
+        EXPECT_TRUE(msg.startsWith(QStringLiteral("Abra o operador!")));
+    }
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from pagamentoparcial")).toInt(), 0);
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from livrocaixa")).toInt(), 0);
+    EXPECT_TRUE(gavetas.isEmpty()) << "the drawer opened for a refused payment";
+
+    ASSERT_TRUE(cx->AbrirOperador());
+    const int novo = cx->CodMovimentoAtual();
+    ASSERT_GT(novo, 10);
+    QString msg;
+    EXPECT_GT(mesaB.InserirPagamentoV2(teste_conta::Dinheiro, R("40"), nullptr, msg), 0) << msg.toStdString();
+    EXPECT_EQ(valor(QStringLiteral("select codmovimentoacumulado from pagamentoparcial")).toInt(), novo);
+    EXPECT_EQ(cx->SaldoMovimento(novo).PagamentosMesa, R("40"));
+}
+
+// The payment first: it has read the period under the till's lock and not
+// committed yet; the close waits for it, and the period it closes holds the
+// payment and withdraws its cash.
+TEST_F(CaixaSupervisionado, FechamentoEsperaOPagamentoQueLeuOPeriodo) {
+    const int pedido = mesaCom(1, 100);
+    auto terminalA = banco().novaConexao();
+    auto terminalB = banco().novaConexao();
+    bd::Transacao pagamento(*terminalB);
+    int mov = 0;
+    QString recusa;
+    ASSERT_TRUE(domain::venda::TController_PagamentoParcial::MovimentoDoPagamento(*terminalB, teste_conta::Caixa, mov,
+                                                                                 recusa));
+    EXPECT_EQ(mov, teste_conta::Movimento);
+    std::atomic<bool> fechou{false};
+    std::thread a([&] {
+        TCaixaRestaurante t(*terminalA);
+        t.CodCaixa = teste_conta::Caixa;
+        t.CodFuncionario = 1;
+        fechou = t.FecharMovimento(false);
+    });
+    const auto esperando = [&] {
+        return valor(QStringLiteral("select count(*) from pg_stat_activity where wait_event_type = 'Lock' "
+                                    "and datname = current_database()"))
+            .toInt();
+    };
+    for (int i = 0; i < 250 && esperando() < 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(esperando(), 1) << "the close did not wait on the payment";
+    EXPECT_FALSE(fechou.load());
+    terminalB->executar(QStringLiteral("insert into pagamentoparcial (codpedido, codformapagamento, valorpago, troco, "
+                                       "cancelado, codcaixa, codmovimentoacumulado, datahorainsercao) "
+                                       "values (:p, 1, 40, 0, false, 1, :m, now())"),
+                        {{QStringLiteral("p"), pedido}, {QStringLiteral("m"), mov}});
+    pagamento.confirmar();
+    a.join();
+    EXPECT_TRUE(fechou.load());
+    EXPECT_EQ(retirado(teste_conta::Movimento), R("40"));
+    EXPECT_EQ(semPeriodo(), 0);
+}
+
+// At the same instant on two threads, round after round: B pays 40,00 in
+// cash while A closes and the supervisor opens again. Each payment is either
+// refused with the sentence or in the period that took its cash out at the
+// close; none lands without a period or after its period's end.
+TEST_F(CaixaSupervisionado, PagamentoEFechamentoNoMesmoInstante) {
+    constexpr int Rodadas = 12;
+    auto terminalA = banco().novaConexao();
+    auto terminalB = banco().novaConexao();
+    int recusados = 0;
+    const int pedido = mesaCom(1, 1000);
+    for (int rodada = 0; rodada < Rodadas; ++rodada) {
+        const int mov = cx->CodMovimentoAtual();
+        ASSERT_GT(mov, 0) << rodada;
+        TPagamentoRestV2 b(*terminalB, ctxPg);
+        b.CarregarContaV2(TTipoPagamentoRestV2::tprMesa, pedido);
+        std::atomic<int> prontos{0};
+        int codigo = 0;
+        QString msg;
+        bool fechou = false;
+        std::thread pagar([&] {
+            ++prontos;
+            while (prontos.load() < 2)
+                std::this_thread::yield();
+            codigo = b.InserirPagamentoV2(teste_conta::Dinheiro, R("40"), nullptr, msg);
+        });
+        std::thread fechar([&] {
+            TCaixaRestaurante t(*terminalA);
+            t.CodCaixa = teste_conta::Caixa;
+            t.CodFuncionario = 1;
+            ++prontos;
+            while (prontos.load() < 2)
+                std::this_thread::yield();
+            fechou = t.FecharMovimento(false);
+        });
+        pagar.join();
+        fechar.join();
+        ASSERT_TRUE(fechou) << rodada;
+        if (codigo > 0) {
+            EXPECT_EQ(valor(QStringLiteral("select codmovimentoacumulado from pagamentoparcial where "
+                                           "codpagamentoparcial = :c"),
+                            {{QStringLiteral("c"), codigo}})
+                          .toInt(),
+                      mov)
+                << rodada;
+            EXPECT_EQ(retirado(mov), R("40")) << rodada;
+        } else {
+            ++recusados;
+            EXPECT_EQ(msg, caixaFechado()) << rodada;
+            EXPECT_EQ(retirado(mov), Currency()) << rodada;
+        }
+        ASSERT_TRUE(cx->AbrirOperador()) << rodada;
+    }
+    EXPECT_EQ(semPeriodo(), 0);
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from pagamentoparcial")).toInt() + recusados, Rodadas);
     EXPECT_EQ(valor(QStringLiteral("select count(*) from pagamentoparcial p join movimentoacumulado m "
                                    "on m.codmovimentoacumulado = p.codmovimentoacumulado "
                                    "where p.datahorainsercao > m.datafinal")).toInt(), 0);

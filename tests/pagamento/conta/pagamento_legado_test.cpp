@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "pagamento/conta/pagamento_legado.h"
+#include "domain/venda/caixa.h"
 
 namespace mesalto::pagamento::teste_conta {
 namespace {
@@ -236,6 +237,22 @@ TEST_F(LegadoTeste, AjustesClassicos) {
                     {{QStringLiteral("p"), pedido}}).toString(), QStringLiteral("(GERENTE) "));
     EXPECT_TRUE(valor(QStringLiteral("select zerarcomissao from pedido where codpedido = :p"),
                       {{QStringLiteral("p"), pedido}}).toBool());
+}
+
+// The classic payment window on a supervised till that another terminal
+// closed while it was open: the cash is refused with the system's sentence
+// and nothing is written.
+TEST_F(LegadoTeste, CaixaSupervisionadoFechadoNaoRecebe) {
+    const int pedido = mesaCom(1, 30);
+    conn().executar(QStringLiteral("update configuracao set operadorrestaurante = true"));
+    leg->AbrirPagamentoLegado(pedido, tTipoPagamento::tpPedido);
+    conn().executar(QStringLiteral("update movimentoacumulado set datafinal = now() where codmovimentoacumulado = 10"));
+    conn().executar(QStringLiteral("update caixa set operadoraberto = false, codmovimentoacumulado = null"));
+    EXPECT_EQ(leg->InserirPagamento(Dinheiro, R("40")), 0);
+    ASSERT_FALSE(perguntas.mensagens.isEmpty());
+    EXPECT_EQ(perguntas.mensagens.last(),
+              QString::fromUtf8(domain::venda::TController_PagamentoParcial::MensagemCaixaFechado));
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from pagamentoparcial")).toInt(), 0);
 }
 
 TEST_F(LegadoTeste, PagamentoEFechamentoClassicos) {

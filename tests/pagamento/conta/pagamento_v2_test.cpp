@@ -348,3 +348,39 @@ TEST_F(ContaTeste, ConsumidorPessoasEComissao) {
 
 } // namespace
 } // namespace mesalto::pagamento::teste_conta
+
+namespace mesalto::pagamento::teste_conta {
+namespace {
+
+// One guest's share of a split table handed above it: that guest's change,
+// whatever the note, while the share is still owed; exactly what is owed
+// typed pays it all, and a form without change or the last share follows
+// the account's own rule (no value).
+TEST(TrocoDaParte, SoDeQuemEntregouANota) {
+    const struct {
+        const char *valor, *parte;
+        bool permiteTroco;
+        const char *restante, *troco;
+    } casos[] = {
+        {"100", "43.27", true, "86.51", "56.73"},   // a note above two shares
+        {"50", "43.27", true, "86.51", "6.73"},     // above the share, below what is owed
+        {"500", "43.27", true, "43.27", "456.73"},  // the last share, exact, with a big note
+        {"86.51", "43.27", true, "86.51", nullptr}, // what is owed, typed: the rest paid
+        {"100", "43.27", false, "86.51", nullptr},  // a card gives no change
+        {"50", "43.27", true, "43.24", nullptr},    // the share is no longer owed whole
+        {"43.27", "43.27", true, "86.51", nullptr}, // the share itself
+        {"100", nullptr, true, "86.51", nullptr},   // no split
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.valor) + " / " + (c.parte ? c.parte : "-") + " / " + c.restante);
+        const auto troco = TPagamentoRestV2::TrocoDaParte(
+            R(c.valor), c.parte ? std::optional<Currency>(R(c.parte)) : std::nullopt, c.permiteTroco, R(c.restante));
+        ASSERT_EQ(troco.has_value(), c.troco != nullptr);
+        if (c.troco) {
+            EXPECT_EQ(*troco, R(c.troco));
+        }
+    }
+}
+
+} // namespace
+} // namespace mesalto::pagamento::teste_conta

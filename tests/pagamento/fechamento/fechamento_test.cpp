@@ -512,6 +512,70 @@ TEST_F(ModeloCompactoTeste, OutrosValoresContagemEImpressao) {
     EXPECT_TRUE(enviados[0].contains(U("CANCELAMENTOS")));
 }
 
+// Each model's paper is stored at its close: a payment deleted, a late one
+// and a cash-book row written after it leave the reprint as the signed
+// paper; the count reads short or over in the standard paper's form.
+TEST_F(FechamentoTeste, ReimpressaoDeCadaModeloEOPapelDoFechamento) {
+    conn().executar(QStringLiteral("update configuracao2 set restconferirfechamentobrigatorio = true"));
+    conn().executar(QStringLiteral("insert into pedido (codpedido, cancelado, fechado) values (600, false, true)"));
+    const struct {
+        const char *modelo, *contado, *diferenca;
+    } casos[] = {{"Modelo 01", "39.95", "-0,05 (falta)"},
+                 {"Modelo 02 - Compacto", "39.95", "-0,05 (falta)"},
+                 {"Modelo 02 - Compacto", "40.10", "+0,10 (sobra)"},
+                 {"Modelo 03 - Financeiro", "39.95", nullptr},
+                 {"Modelo 04 - Por forma", "39.95", nullptr}};
+    int mov = 20;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.modelo) + " " + caso.contado);
+        ++mov;
+        const bd::Parametros p{{QStringLiteral("m"), mov}, {QStringLiteral("modelo"), U(caso.modelo)},
+                               {QStringLiteral("contado"), QString::fromLatin1(caso.contado).toDouble()}};
+        conn().executar(QStringLiteral("insert into movimentoacumulado (codmovimentoacumulado, codcaixa, "
+                                       "codfuncionario, datainicial, supervisor) values (:m, 1, 1, now(), true)"), p);
+        conn().executar(QStringLiteral("update caixa set operadoraberto = true, codmovimentoacumulado = :m, "
+                                       "modelo_fechamento = :modelo where codcaixa = 1"), p);
+        conn().executar(QStringLiteral(
+                            "insert into pagamentoparcial (codmovimentoacumulado, codpedido, codformapagamento, "
+                            "descformapgto, valorpago, troco, cancelado) values (:m, 600, 2, 'Cartão', 25, 0, false), "
+                            "(:m, 600, 1, 'Dinheiro', 50, 10, false)"), p);
+        conn().executar(QStringLiteral("insert into conferenciafechamento (codmovimentoacumulado, codformapagamento, "
+                                       "valor) values (:m, 1, :contado), (:m, 2, 25)"), p);
+        conn().executar(QStringLiteral("insert into livrocaixa (codmovimentoacumulado, tipo, valor, descricao, "
+                                       "datahoralancamento) values (:m, 'E', 12, 'Gorjeta', now())"), p);
+        ASSERT_TRUE(cx->FecharMovimento(false));
+        impressos.clear();
+        fe->ImprimirFechamentoOperador(mov, false);
+        ASSERT_EQ(impressos.size(), 1);
+        const QString assinado = impressos[0];
+        EXPECT_TRUE(assinado.contains(U("FECHAMENTO DE OPERADOR"))) << assinado.toStdString();
+        if (caso.diferenca) {
+            // the methods (card 25,00, cash 40,00 net) and the count
+            for (const char* texto : {"25,00", "40,00", caso.diferenca})
+                EXPECT_TRUE(assinado.contains(U(texto))) << texto << "\n" << assinado.toStdString();
+        } else {
+            // money by direction: the cash book, and no count to differ from
+            EXPECT_TRUE(assinado.contains(U("Gorjeta"))) << assinado.toStdString();
+            EXPECT_FALSE(assinado.contains(U("Diferença"))) << assinado.toStdString();
+        }
+
+        // After the close: the card payment deleted, a late cash payment,
+        // another cash-book row and another layout on the till.
+        conn().executar(QStringLiteral("update pagamentoparcial set cancelado = true where codmovimentoacumulado = :m "
+                                       "and codformapagamento = 2"), p);
+        conn().executar(QStringLiteral("insert into pagamentoparcial (codmovimentoacumulado, codpedido, "
+                                       "codformapagamento, descformapgto, valorpago, troco, cancelado) values "
+                                       "(:m, 600, 1, 'Dinheiro', 600, 0, false)"), p);
+        conn().executar(QStringLiteral("insert into livrocaixa (codmovimentoacumulado, tipo, valor, descricao, "
+                                       "datahoralancamento) values (:m, 'S', 33, 'Compra tardia', now())"), p);
+        conn().executar(QStringLiteral("update caixa set modelo_fechamento = 'Modelo 01' where codcaixa = 1"));
+        impressos.clear();
+        fe->ImprimirFechamentoOperador(mov, false);
+        ASSERT_EQ(impressos.size(), 1);
+        EXPECT_EQ(impressos[0].toStdString(), assinado.toStdString());
+    }
+}
+
 // The products of the movement's issued sales: kept ones summed per product,
 // cancelled ones with their origin and who launched them; both print after
 // the main report, even when the till's model prints none.

@@ -121,5 +121,38 @@ TEST_F(ReimpressaoTeste, JanelaMostraOsMovimentosEAsTeclas) {
     EXPECT_TRUE(vivo.isNull() || !vivo->isVisible());
 }
 
+// On a touch workstation the window's buttons and rows are a finger's size,
+// the movements still read whole; with a mouse they keep their own size.
+TEST_F(ReimpressaoTeste, NoToqueBotoesELinhasDeDedo) {
+    shell::DefinirTecladoNaTela([] { return true; });
+    struct Volta {
+        ~Volta() { shell::DefinirTecladoNaTela({}); }
+    } volta;
+    TFReimprimirOperador f(conn(), *fe);
+    f.show();
+    QApplication::processEvents();
+    for (QPushButton* b : f.findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        EXPECT_GE(b->width(), 120) << b->text().toStdString();
+        EXPECT_GE(b->height(), 44) << b->text().toStdString();
+        EXPECT_TRUE(f.rect().contains(QRect(b->mapTo(&f, QPoint(0, 0)), b->size()))) << b->text().toStdString();
+    }
+    auto* g = f.Grade();
+    ASSERT_EQ(g->model()->rowCount(), 2);
+    for (int r = 0; r < 2; ++r)
+        EXPECT_GE(g->rowHeight(r), 44) << r;
+    // another day reloads the list: its rows stay a finger high
+    f.EditData()->setValor(QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
+    f.EditData()->OnValorMudou(f.EditData());   // as when the focus leaves the edited date
+    QApplication::processEvents();
+    ASSERT_EQ(g->model()->rowCount(), 1);
+    EXPECT_GE(g->rowHeight(0), 44);
+    mesalto::teste::RetratarVerificado(&f, QStringLiteral("pagamento"), QStringLiteral("reimprimir_operador_toque"));
+    shell::DefinirTecladoNaTela({});
+    TFReimprimirOperador mouse(conn(), *fe);
+    mouse.show();
+    QApplication::processEvents();
+    EXPECT_LT(mouse.BotaoConfirmar()->height(), 44);
+}
+
 } // namespace
 } // namespace mesalto::pagamento::caixa

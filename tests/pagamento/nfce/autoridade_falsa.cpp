@@ -425,6 +425,14 @@ RespostaHttp AutoridadeFalsa::tratar(const PedidoHttp& p) {
     if (servico == "NFeRecepcaoEvento4") {
         const QString chave = QString::fromLatin1(entre(msg, "<chNFe", "</chNFe>"));
         const QByteArray tp = entre(msg, "<tpEvento", "</tpEvento>");
+        if (codigoLoteEvento != 128) {
+            r.corpo = envelope("<retEnvEvento versao=\"1.00\" xmlns=\"" + QByteArray(NS) + "\"><idLote>" +
+                               entre(msg, "<idLote", "</idLote>") +
+                               "</idLote><tpAmb>2</tpAmb><verAplic>SEFAZ-FALSA</verAplic><cOrgao>35</cOrgao><cStat>" +
+                               QByteArray::number(codigoLoteEvento) + "</cStat><xMotivo>" + esc(motivoLoteEvento) +
+                               "</xMotivo></retEnvEvento>");
+            return r;
+        }
         QString nProt;
         if (codigoEvento == 135) {
             nProt = e.novoProtocolo();

@@ -56,6 +56,9 @@ public:
     // Answer of the cancellation events (135 accepts).
     int codigoEvento = 135;
     QString motivoEvento = QStringLiteral("Evento registrado e vinculado a NF-e");
+    // The event lot's own answer: other than 128 refuses the lot, with no event answer.
+    int codigoLoteEvento = 128;
+    QString motivoLoteEvento = QStringLiteral("Lote de Evento Processado");
     // Answer of voiding (102 accepts; 563/256 already voided).
     int codigoInutilizacao = 102;
     QString motivoInutilizacao = QStringLiteral("Inutilizacao de numero homologado");

@@ -2,13 +2,18 @@
 #include "pagamento/nfce/prompt_teste.h"
 
 #include "plataforma/fiscal/chave.h"
+#include "plataforma/erros/erro_operador.h"
+#include "shell/alerta.h"
 #include "shell/dialogos.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace mesalto;
@@ -61,11 +66,51 @@ TEST_F(Eventos, cancelamentoRecusadoNaoMexeNaVenda) {
     EXPECT_EQ(novoNFe()->CancelarVenda(venda, QStringLiteral("  ")), "Motivo do Cancelamento não Informado!");
     sefaz->codigoEvento = 501;
     sefaz->motivoEvento = QStringLiteral("Rejeicao: Prazo de cancelamento superior ao previsto na Legislacao");
+    // the operator's way: justification typed in the prompt, the refusal shown
+    // in the system's alert as a screen shows a caught error
+    shell::TDialogosQt reais;
+    shell::EscopoDialogos escopo(&reais);
+    AoAbrirPrompt([](shell::TFObterCampo& p) {
+        p.Edit1()->setText(QStringLiteral("Cliente desistiu da compra"));
+        p.BtnConfirmar()->click();
+    });
+    QString naJanela;
     try {
-        novoNFe()->CancelarVenda(venda, QStringLiteral("Cliente desistiu da compra"));
+        auto nfe = novoNFe();
+        nfe->ExibeStatus(true);
+        nfe->CancelarVenda(venda, QString());
         ADD_FAILURE() << "a recusa da autoridade deveria chegar ao chamador";
     } catch (const std::exception& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("Código:501")) << e.what();
+        auto* t = new QTimer;
+        t->setInterval(10);
+        QObject::connect(t, &QTimer::timeout, [t, &naJanela] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* a = qobject_cast<shell::TFAlerta*>(w); a && a->isVisible()) {
+                    t->stop();
+                    t->deleteLater();
+                    naJanela = a->Texto()->text();
+                    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QApplication::sendEvent(a, &esc);
+                    return;
+                }
+        });
+        t->start();
+        shell::ExibirMensagem(erros::TextoErroOperador(e));
+    }
+    EXPECT_EQ(naJanela, QString::fromUtf8("Ocorreu o seguinte erro ao cancelar a nota fiscal eletrônica:\r\nCódigo:501\r\n"
+                                          "Motivo: Rejeicao: Prazo de cancelamento superior ao previsto na Legislacao"));
+    EXPECT_EQ(nfce("status"), "Transmitida");
+    EXPECT_TRUE(servicos->chamadas.isEmpty());
+    // the whole lot refused: its status and the authority's reason
+    sefaz->codigoLoteEvento = 215;
+    sefaz->motivoLoteEvento = QStringLiteral("Rejeicao: Falha no schema XML");
+    try {
+        novoNFe()->CancelarVenda(venda, QStringLiteral("Cliente desistiu da compra"));
+        ADD_FAILURE() << "a recusa do lote deveria chegar ao chamador";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(erros::TextoErroOperador(e),
+                  QString::fromUtf8("Ocorreram erros ao tentar efetuar o cancelamento:\r\nLote: 1\r\nAmbiente: "
+                                    "Homologação\r\nOrgao: 35\r\n\r\nStatus: 215\r\nMotivo: Rejeicao: Falha no schema XML"));
     }
     EXPECT_EQ(nfce("status"), "Transmitida");
     EXPECT_TRUE(servicos->chamadas.isEmpty());
