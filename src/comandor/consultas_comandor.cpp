@@ -58,6 +58,12 @@ const QString QAtualizaSolicitacaoConta = QStringLiteral(
     "DELETE FROM impressao_papel"
     " WHERE tabela = 'solicitacaoconta' AND documento = :codpedido AND sequencia = ANY (" LISTA(":codigos") ")");
 
+// The cancellation guides of counter and delivery orders of the last day
+// still to print, by the partial index of the pending ones.
+const QString QListaCancelamentoEntrega = QStringLiteral(
+    "SELECT codcancelamento, codentrega FROM cancelamentoentrega"
+    " WHERE impressao = 0 AND datahora > localtimestamp - interval '1 day' ORDER BY codcancelamento");
+
 const QString QListaTransferenciaMesa = QStringLiteral(
     "SELECT codtransf, mesaorigem, mesadestino, impressao, codpedido FROM transfmesaimpressao"
     " WHERE impressao = 0 ORDER BY codtransf");

@@ -19,6 +19,7 @@ extern const QString QSolicitacoesPendentes;
 // Marks the requests :codigos ("1,2") of :codpedido printed and forgets
 // their papers, in one statement.
 extern const QString QAtualizaSolicitacaoConta;
+extern const QString QListaCancelamentoEntrega;
 extern const QString QListaTransferenciaMesa;
 extern const QString QTransferenciaPendente;
 extern const QString QAtualizaImpressaoTransf;

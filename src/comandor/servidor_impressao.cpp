@@ -251,6 +251,20 @@ void TServidorImpressao::Entregas() {
     }
 }
 
+void TServidorImpressao::CancelamentosEntrega() {
+    const SemEsperar semEsperar(m_unidade);
+    bd::Conexao& c = con();
+    const bd::Resultado lista = c.executar(sql::QListaCancelamentoEntrega);
+    for (int l = 0; l < lista.linhas() && m_conectado; ++l) {
+        const int canc = lista.valor(l, QStringLiteral("codcancelamento")).toInt();
+        const int cod = lista.valor(l, QStringLiteral("codentrega")).toInt();
+        armadilha(QStringLiteral("ImpressaoV3.Cancelamento.Entrega") + QString::number(cod), [&] {
+            comReserva(QStringLiteral("cancelamentoentrega"), cod,
+                       [&] { impressao::ImprimirCancelamentoEntrega(m_unidade, canc); });
+        });
+    }
+}
+
 void TServidorImpressao::ContaMesa() {
     const SemEsperar semEsperar(m_unidade);
     m_unidade.CriaDM();
@@ -390,6 +404,7 @@ void TServidorImpressao::Tick() {
     const std::pair<const char*, void (TServidorImpressao::*)()> passos[] = {
         {"RecarregaConfiguracao", &TServidorImpressao::RecarregaConfiguracao},
         {"Entregas", &TServidorImpressao::Entregas},
+        {"CancelamentosEntrega", &TServidorImpressao::CancelamentosEntrega},
         {"ContaMesa", &TServidorImpressao::ContaMesa},
         {"TransferenciaMesa", &TServidorImpressao::TransferenciaMesa},
         {"ProducaoMesa", &TServidorImpressao::ProducaoMesa}};

@@ -62,12 +62,15 @@ public:
 
     void RecarregaConfiguracao();
     void Entregas();
+    // The cancellation guides of counter and delivery orders that did not
+    // print at the cancel (a printer stopped, CUPS gave the job up).
+    void CancelamentosEntrega();
     void ContaMesa();
     void TransferenciaMesa();
     void ProducaoMesa();
 
     // The timer's event: stops the timer, reconnects when the database was
-    // lost (at most once per pause), runs the five steps each in its own
+    // lost (at most once per pause), runs the six steps each in its own
     // error trap (logged as "Timer1." + step), starts the timer again.
     void Tick();
 

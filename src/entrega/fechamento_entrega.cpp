@@ -151,6 +151,11 @@ bool cancelar(TDMEntrega& DM, int CodEntrega, const QString& Motivo, bool Imprim
         domain::CriarEstoque(c)->Saida()->VoltaOperacao(domain::tmEntrega, CodEntrega, false);
         if (DM.Portas.CancelarPagamentos)
             DM.Portas.CancelarPagamentos(CodEntrega);
+        // the cancellation guide queued with the cancel: a printer that does
+        // not print it now gets it from the print server when it is back
+        if (ImprimirGuia)
+            c.executar(QStringLiteral("insert into cancelamentoentrega (codentrega) values (:e)"),
+                       {{QStringLiteral("e"), CodEntrega}});
         preparou = DM.Notificar(CodEntrega, QStringLiteral("CANCELAMENTO"));
         t.confirmar();
     }

@@ -4,8 +4,14 @@
 #include "impressao/consultas_entrega.h"
 #include "impressao/entrega_pendente.h"
 #include "impressao/guias_entrega_p.h"
+#include "impressao/entrega_fila.h"
+#include "impressao/impressao_segundo_plano.h"
 #include "impressao/impressores.h"
 #include "plataforma/dados/conjunto.h"
+
+#include <QCoreApplication>
+#include <QSysInfo>
+#include <QUuid>
 
 namespace mesalto::impressao {
 
@@ -171,10 +177,157 @@ bool imprimirProducao(TImpressoresRestV3& u, int codEntrega, bool cancelamento, 
     return papel.registrar() ? todos : algum;
 }
 
+const QString QCancelamento = QStringLiteral(
+    "SELECT codentrega, impressao FROM cancelamentoentrega WHERE codcancelamento = :codcancelamento");
+const QString QCancelamentosPendentes = QStringLiteral(
+    "SELECT codcancelamento FROM cancelamentoentrega WHERE codentrega = :codentrega AND impressao = 0"
+    " ORDER BY codcancelamento");
+// The trigger of the row forgets its papers.
+const QString QMarcarCancelamento = QStringLiteral(
+    "UPDATE cancelamentoentrega SET impressao = 1 WHERE codcancelamento = :codcancelamento AND impressao = 0");
+
+// The cancellation guides of the order waiting in the queue, printed here
+// under the order's claim; what did not print the print server prints.
+bool imprimirCancelamentos(TImpressoresRestV3& u, int codEntrega) {
+    static const QString dono = QStringLiteral("Mesalto:%1:%2:%3")
+                                    .arg(QSysInfo::machineHostName())
+                                    .arg(QCoreApplication::applicationPid())
+                                    .arg(QUuid::createUuid().toString(QUuid::Id128).left(8));
+    bd::Conexao& con = u.CriaDM().conexao();
+    const QString tabela = QStringLiteral("cancelamentoentrega");
+    const bd::Resultado pendentes = con.executar(QCancelamentosPendentes, {{"codentrega", codEntrega}});
+    if (pendentes.linhas() == 0)
+        return true;
+    // another program prints them now
+    if (!reservas::Tomar(con, tabela, codEntrega, dono, 120000))
+        return false;
+    struct Liberar {
+        bd::Conexao& c;
+        const QString& tabela;
+        int documento;
+        ~Liberar() {
+            try {
+                reservas::Liberar(c, tabela, documento, dono);
+            } catch (...) {
+                // the claim runs out by itself
+            }
+        }
+    } liberar{con, tabela, codEntrega};
+    bool todos = true;
+    QStringList naoImprimiram;
+    for (int l = 0; l < pendentes.linhas(); ++l) {
+        const ResultadoCancelamentoEntrega r = ImprimirCancelamentoEntrega(u, pendentes.valor(l, 0).toInt());
+        todos = todos && r.impresso;
+        for (const QString& n : r.naoImprimiram)
+            if (!naoImprimiram.contains(n))
+                naoImprimiram << n;
+    }
+    if (!naoImprimiram.isEmpty()) {
+        const QString texto = AvisoEntregaNaoImpressa(codEntrega, naoImprimiram);
+        registrarLog(QStringLiteral("ImpressaoV3.Cancelamento.Entrega") + QString::number(codEntrega), texto);
+        if (AvisoImpressaoEntrega)
+            AvisoImpressaoEntrega(texto);
+    }
+    return todos;
+}
+
 } // namespace
+
+ResultadoCancelamentoEntrega ImprimirCancelamentoEntrega(TImpressoresRestV3& u, int codCancelamento) {
+    TDMImpressoesRestV3& dm = u.CriaDM();
+    bd::Conexao& con = dm.conexao();
+    ResultadoCancelamentoEntrega res;
+    const bd::Parametros p{{"codcancelamento", codCancelamento}};
+    const bd::Resultado linha = con.executar(QCancelamento, p);
+    if (linha.linhas() == 0) {
+        res.impresso = true;
+        return res;
+    }
+    const int codEntrega = linha.valor(0, 0).toInt();
+    const RegistroPapel registro{QStringLiteral("cancelamentoentrega"), codEntrega, QStringLiteral("CANCELADO"),
+                                 {{codCancelamento, QStringLiteral("0")}}};
+    // the papers before the row, as the other queues read theirs
+    const papeis::Pendentes pendente = papeis::LerPendentes(con, registro.tabela, codEntrega, QCancelamento, p);
+    if (pendente.linhas.linhas() == 0 || pendente.linhas.valor(0, 1).toInt() != 0) {
+        res.impresso = true;
+        return res;
+    }
+    const auto marcar = [&] {
+        con.executar(QMarcarCancelamento, p);
+        res.impresso = true;
+        return res;
+    };
+    u.LimparHistoricoDaRodada(QStringLiteral("produtoentrega"), codEntrega);
+    const ConfiguracaoEntrega cfg = lerConfiguracao(con);
+    const bd::Resultado impressoras = con.executar(sql_entrega::QGuiaImpressorasV3, {{"codentrega", codEntrega}});
+    if (impressoras.linhas() == 0)
+        return marcar();
+    const QString tipo = impressoras.valor(0, QStringLiteral("tipo")).toString();
+    const bool entrega = tipo == u"ENTREGA", balcao = tipo == u"BALCAO";
+    if ((balcao && cfg.naoImprimirProducaoBalcao) || (entrega && cfg.naoImprimirProducaoEntrega))
+        return marcar();
+    QString escolhida;
+    if (u.opcoes().programa == Programa::Mesalto) {
+        if ((entrega && cfg.perguntaProducaoEntrega) || (balcao && cfg.perguntaProducaoBalcao)) {
+            const QString q = entrega ? QStringLiteral("Deseja imprimir a guia de producao da Entrega ?")
+                                      : QStringLiteral("Deseja imprimir a guia de producao do Balcao ?");
+            if (!ConfirmarComGancho(q))
+                return marcar();
+        }
+        if ((entrega && cfg.escolheProducaoEntrega) || (balcao && cfg.escolheProducaoBalcao)) {
+            bool cancelou = false;
+            escolhida = selecionarImpressora(QStringLiteral("GUIA PRODUCAO - ") + tipo, cancelou);
+            if (cancelou)
+                return marcar();
+        }
+    }
+    int senha = 0;
+    bool senhaNova = false;
+    if (balcao && dm.config().senhaRetiradaBalcao)
+        u.LerSenhaBalcaoV3(codEntrega, false, senha, senhaNova);
+    const bool agrupada = (entrega && cfg.agrupadaEntrega) || (balcao && cfg.agrupadaBalcao);
+    const QString contexto = QStringLiteral("CancelamentoEntrega.Entrega") + QString::number(codEntrega);
+    const papeis::Feitos& feitos = pendente.feitos;
+    for (int l = 0; l < impressoras.linhas(); ++l) {
+        const int id = impressoras.valor(l, QStringLiteral("impressora_id")).toInt();
+        const QString fila = impressoras.valor(l, QStringLiteral("impressora")).toString();
+        if (papeis::Impresso(feitos, registro, id))
+            continue;
+        // still at CUPS: settled by a later pass, never sent again
+        if (papeis::Fora(feitos, registro, id)) {
+            res.naCups = true;
+            continue;
+        }
+        const bd::Resultado linhas = con.executar(
+            sql_entrega::QGuiaProducaoV3, {{"codentrega", codEntrega}, {"impressora_id", agrupada ? 0 : id}});
+        if (linhas.linhas() == 0)
+            continue;
+        auto ds = conjuntoDe(linhas);
+        relatorio::Relatorio rel = dm.Modelo(QStringLiteral("frxGuiaProducaoV3"));
+        rel.registrarConjunto(QStringLiteral("GuiaProducaoV3"), ds.get());
+        rel.banda(QStringLiteral("hAlteracaoV3")).visivel = false;
+        rel.banda(QStringLiteral("hCanceladoV3")).visivel = true;
+        rel.banda(QStringLiteral("TitleSenhaV3")).visivel = senha > 0;
+        rel.objeto(QStringLiteral("MemoSenhaV3")).definirTexto(QStringLiteral("SENHA ") + QString::number(senha));
+        switch (u.ImprimirRegistrado(rel, escolhida.isEmpty() ? fila : escolhida, contexto, id, registro)) {
+        case TImpressoresRestV3::ResultadoPapel::Impresso:
+            break;
+        case TImpressoresRestV3::ResultadoPapel::Fora:
+            res.naCups = true;
+            break;
+        default:
+            res.naoImprimiram << papeis::NomeDaImpressora(con, id, fila);
+        }
+    }
+    if (!res.naCups && res.naoImprimiram.isEmpty())
+        return marcar();
+    return res;
+}
 
 bool ImprimirGuiaProducaoV3(TImpressoresRestV3& u, int codEntrega, bool cancelamento,
                             bool ehReimpressao, bool ehAlteracao) {
+    if (cancelamento)
+        return imprimirCancelamentos(u, codEntrega);
     return imprimirProducao(u, codEntrega, cancelamento, ehReimpressao, ehAlteracao,
                             u.opcoes().programa == Programa::Comandor);
 }

@@ -6,6 +6,8 @@
 // Failures to print never raise: the printer's pending items get a dated
 // "NAO IMPRESSO" history line and the run goes on. Errors of the queries that
 // select what to print reach the caller.
+#include <QStringList>
+
 namespace mesalto::impressao {
 
 class TImpressoresRestV3;
@@ -22,6 +24,10 @@ class TImpressoresRestV3;
 // production guides switched off for the kind, a declined question or a
 // cancelled printer choice in Mesalto).
 // Mesalto may ask and let the operator choose the printer; Comandor never asks.
+// With `cancelamento` the order's cancellation guides waiting in the queue
+// (ImprimirCancelamentoEntrega) print here, claimed from the print server;
+// what did not print is told through AvisoImpressaoEntrega and the print
+// server prints it.
 bool ImprimirGuiaProducaoV3(TImpressoresRestV3& u, int codEntrega, bool cancelamento,
                             bool ehReimpressao, bool ehAlteracao);
 inline bool ImprimirGuiaProducao(TImpressoresRestV3& u, int codEntrega, bool cancelamento,
@@ -35,6 +41,20 @@ inline bool ImprimirGuiaProducao(TImpressoresRestV3& u, int codEntrega, bool can
 // set and Comandor's answer, Mesalto still asking its questions.
 // `ehAlteracao`: the guides say "ALTERACAO" (the rows an alteration added).
 bool ImprimirGuiaProducaoDaFila(TImpressoresRestV3& u, int codEntrega, bool ehAlteracao = false);
+
+// A cancelled order's cancellation guide, a row of "cancelamentoentrega"
+// written with the cancel: the production guide marked "CANCELADO" on each
+// printer of the order's products that has not printed it yet, written down
+// per printer before it goes, and the row marked printed once every one of
+// them printed it (or when nothing is to print: no printer, the guides of the
+// kind switched off, a question declined or a printer choice cancelled in
+// Mesalto). The caller holds the claim of ("cancelamentoentrega", order).
+struct ResultadoCancelamentoEntrega {
+    bool impresso = false;    // the row is marked: nothing more to print
+    bool naCups = false;      // a paper CUPS still prints: a later pass settles it
+    QStringList naoImprimiram; // printers that refused it: the print server prints it
+};
+ResultadoCancelamentoEntrega ImprimirCancelamentoEntrega(TImpressoresRestV3& u, int codCancelamento);
 
 // App-ficha orders: one small guide per main item and printer (Comandor),
 // each written down as above with the pending rows of its block, so only the

@@ -74,6 +74,8 @@ QString DescreverPapel(bd::Conexao& c, const PapelPerdido& p) {
                 .arg(r.valor(0, 0).toString().trimmed(), r.valor(0, 1).toString().trimmed());
         return QStringLiteral("a transferência %1").arg(n);
     }
+    if (p.tabela == u"cancelamentoentrega")
+        return QStringLiteral("o cancelamento do pedido %1").arg(n);
     if (p.tabela == u"solicitacaoconta") {
         const QString mesa = mesaDoPedido(c, p.documento);
         return mesa.isEmpty() ? QStringLiteral("a conta do pedido %1").arg(n)

@@ -12,7 +12,7 @@ namespace mesalto::impressao::papeis {
 struct PapelPerdido {
     QString tabela;  // the queue: "produtopedido", "produtoentrega", ...
     int documento = 0;
-    QString papel;   // "PRODUCAO", "GUIA", "TRANSF", "CONTA"
+    QString papel;   // "PRODUCAO", "GUIA", "TRANSF", "CONTA", "CANCELADO"
     int impressoraId = 0;
     QString fila;    // the CUPS queue
     QString impressora; // the printer's name in the register (the queue's when none)

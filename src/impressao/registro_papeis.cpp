@@ -45,6 +45,7 @@ QString sqlAnotar(const QString& tabela) {
         {"produtoentrega", "sequencia", "coalesce(x.impressao, 'N')"},
         {"transfmesaimpressao", "codtransf", "CAST(x.impressao AS text)"},
         {"solicitacaoconta", "codsolicitacao", "CAST(x.impressao AS text)"},
+        {"cancelamentoentrega", "codcancelamento", "CAST(x.impressao AS text)"},
     };
     for (const Fila& f : filas)
         if (tabela == QLatin1String(f.tabela))

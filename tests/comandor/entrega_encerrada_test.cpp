@@ -1,11 +1,11 @@
 // Counter and delivery orders whose papers outlive them, through the real
 // order routines, the workstation's print thread and the real print server:
 // an order cancelled from the queue while one of its printers is stopped
-// prints nothing of it when that printer is back (its cancellation guide
-// went out with the cancel), and an order whose entry a killed program left
+// prints only its cancellation guide when that printer is back, once, and an order whose entry a killed program left
 // open, finished later from the board's "Finalizar", prints its lines once.
 #include "fixture_comandor.h"
 
+#include "comandor/servidor_impressao.h"
 #include "entrega/delivery_rest_v2.h"
 #include "entrega/dm_entrega.h"
 #include "entrega/fechamento_entrega.h"
@@ -89,8 +89,9 @@ protected:
 
 // Finished while one printer is stopped (the others print), then cancelled
 // from the queue before it is back: the kitchen, which cooked, gets the
-// cancellation; the printer that comes back prints nothing of the order,
-// neither its guide nor its ticket.
+// cancellation at once; the printer that comes back prints the cancellation
+// it missed, once, and nothing else of the order, neither its guide nor its
+// ticket; the operator is told at the cancel which printer did not print it.
 struct CasoParada {
     const char* nome;
     const char* tipo;
@@ -100,11 +101,11 @@ void PrintTo(const CasoParada& c, std::ostream* os) { *os << c.nome; }
 
 class CanceladaComImpressoraParada : public EntregaEncerrada, public ::testing::WithParamInterface<CasoParada> {};
 
-TEST_P(CanceladaComImpressoraParada, AImpressoraQueVoltaNaoImprimeNadaDoPedido) {
+TEST_P(CanceladaComImpressoraParada, AImpressoraQueVoltaSoImprimeOCancelamentoUmaVez) {
     const CasoParada& caso = GetParam();
     FilaCups& parada = caso.barParado ? *bar : *guia;
     const ImpressoraDeRede& rede = caso.barParado ? redeBar : redeGuia;
-    pedido(caso.tipo);
+    const int e = pedido(caso.tipo);
     parada.desabilitar();
     ASSERT_TRUE(entrega::GravarEntrega(*dm, true));
     ASSERT_TRUE(papeisResolvidos());
@@ -117,18 +118,38 @@ TEST_P(CanceladaComImpressoraParada, AImpressoraQueVoltaNaoImprimeNadaDoPedido) 
     EXPECT_EQ(estadoEntrega(cerveja), "R");
     ASSERT_TRUE(redeCozinha.esperar(2));
     EXPECT_TRUE(textos(redeCozinha).at(1).contains("CANCELADO")) << textos(redeCozinha).at(1).toStdString();
+    QCoreApplication::processEvents();
+    if (caso.barParado) {
+        ASSERT_EQ(avisos.size(), 2) << avisos.join("\n").toStdString();
+        EXPECT_TRUE(avisos.at(1).startsWith(QStringLiteral("Pedido %1: a impressora BAR não imprimiu.").arg(e)))
+            << avisos.at(1).toStdString();
+    } else {
+        EXPECT_EQ(avisos.size(), 1) << "the order guide's printer gets no cancellation";
+    }
     const int antes = jobs();
 
     parada.habilitar();
+    if (caso.barParado) {
+        ASSERT_TRUE(tickAte([&] { return redeBar.trabalhos().size() >= 1; }));
+    }
     for (int i = 0; i < 4; ++i) {
         tick();
         QThread::msleep(200);
     }
     QThread::msleep(500);
-    EXPECT_TRUE(rede.trabalhos().isEmpty()) << textos(rede).join("\n---\n").toStdString();
-    EXPECT_EQ(jobs(), antes) << "nothing else printed anywhere";
+    const QStringList voltou = textos(rede);
+    if (caso.barParado) {
+        ASSERT_EQ(voltou.size(), 1) << voltou.join("\n---\n").toStdString();
+        EXPECT_TRUE(voltou.at(0).contains("CANCELADO")) << voltou.at(0).toStdString();
+        EXPECT_TRUE(voltou.at(0).contains("CERVEJA")) << voltou.at(0).toStdString();
+        EXPECT_FALSE(voltou.at(0).contains("PIZZA")) << "the bar's own lines only";
+    } else {
+        EXPECT_TRUE(voltou.isEmpty()) << voltou.join("\n---\n").toStdString();
+    }
+    EXPECT_EQ(jobs(), antes + int(voltou.size())) << "nothing else printed anywhere";
     EXPECT_EQ(estadoEntrega(pizza), "R");
     EXPECT_EQ(estadoEntrega(cerveja), "R");
+    EXPECT_EQ(inteiro("SELECT count(*) FROM cancelamentoentrega WHERE impressao <> 1"), 0);
     EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_papel"), 0);
     EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_reserva"), 0);
 }
@@ -138,6 +159,54 @@ INSTANTIATE_TEST_SUITE_P(Entrega, CanceladaComImpressoraParada,
                                            CasoParada{"EntregaComBarParado", "ENTREGA", true},
                                            CasoParada{"EntregaComGuiaParada", "ENTREGA", false}),
                          [](const ::testing::TestParamInfo<CasoParada>& i) { return std::string(i.param.nome); });
+
+// Cancelled after every line printed, while the bar is off behind a queue
+// that gives up a job it cannot deliver: CUPS takes the bar's cancellation
+// and aborts it. The operator or the print server's window says the bar lost
+// it, and once the bar is back it prints the cancellation once.
+TEST_F(EntregaEncerrada, CanceladaComOBarAbortandoImprimeOCancelamentoUmaVezQuandoEleVolta) {
+    bar = std::make_unique<FilaCups>(nomeFilaUnico("BARA"), redeBar.porta(), FalhaDaFila{QStringLiteral("abort-job"), 1});
+    conn().executar("UPDATE impressora SET impressora = :f WHERE id = :i", {{"f", bar->nome()}, {"i", idBar}});
+    QStringList perdidos;
+    QObject::connect(servidor.get(), &comandor::TServidorImpressao::papelPerdido,
+                     [&](const QString& t) { perdidos << t; });
+    const int e = pedido("ENTREGA");
+    ASSERT_TRUE(entrega::GravarEntrega(*dm, true));
+    ASSERT_TRUE(papeisResolvidos());
+    ASSERT_TRUE(tickAte([&] { return estadoEntrega(pizza) == "1" && estadoEntrega(cerveja) == "1"; }));
+    ASSERT_EQ(redeBar.trabalhos().size(), 1);
+
+    redeBar.recusar();
+    ASSERT_TRUE(entrega::CancelarEntregaAbertaV2(*dm, QStringLiteral("cliente desistiu"), true));
+    ASSERT_TRUE(redeCozinha.esperar(2)) << "the kitchen gets its cancellation at once";
+    const QString aoOperador = QStringLiteral("Pedido %1: a impressora BAR não imprimiu.").arg(e);
+    const QString naJanela = QStringLiteral("A impressora BAR não imprimiu o cancelamento do pedido %1.").arg(e);
+    ASSERT_TRUE(tickAte(
+        [&] {
+            QCoreApplication::processEvents();
+            return !avisos.filter(aoOperador).isEmpty() || !perdidos.filter(naJanela).isEmpty();
+        },
+        20000))
+        << avisos.join("\n").toStdString() << "\n" << perdidos.join("\n").toStdString();
+    EXPECT_EQ(redeBar.trabalhos().size(), 1) << "nothing reached the bar meanwhile";
+
+    redeBar.aceitar();
+    ASSERT_TRUE(tickAte([&] { return inteiro("SELECT count(*) FROM cancelamentoentrega WHERE impressao = 0") == 0; },
+                        30000));
+    for (int i = 0; i < 4; ++i) {
+        tick();
+        QThread::msleep(200);
+    }
+    QThread::msleep(500);
+    const QStringList barra = textos(redeBar), cozinha = textos(redeCozinha);
+    ASSERT_EQ(barra.size(), 2) << barra.join("\n---\n").toStdString();
+    EXPECT_EQ(barra.filter("CANCELADO").size(), 1) << barra.join("\n---\n").toStdString();
+    EXPECT_TRUE(barra.at(1).contains("CERVEJA"));
+    ASSERT_EQ(cozinha.size(), 2) << cozinha.join("\n---\n").toStdString();
+    EXPECT_EQ(cozinha.filter("CANCELADO").size(), 1);
+    EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_papel"), 0);
+    EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_reserva"), 0);
+}
 
 // Cancelled while the bar, slow, still prints the beer (its paper out at
 // CUPS): that paper comes out, once, and nothing is sent again.

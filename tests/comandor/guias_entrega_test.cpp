@@ -181,14 +181,21 @@ TEST_F(ComandorTeste, ReimpressaoEAlteracaoECancelamentoMarcamAGuia) {
     itemEntrega(1111, 911, 1, 1);
     EXPECT_TRUE(impressao::ImprimirGuiaProducaoV3(*unidade, 911, false, true, false));
     EXPECT_TRUE(impressao::ImprimirGuiaProducaoV3(*unidade, 911, false, false, true));
+    // the cancel queues its guide; printed, the queue row is marked and
+    // nothing prints again
+    conn().executar("INSERT INTO cancelamentoentrega (codentrega) VALUES (911)");
+    EXPECT_TRUE(impressao::ImprimirGuiaProducaoV3(*unidade, 911, true, false, false));
     EXPECT_TRUE(impressao::ImprimirGuiaProducaoV3(*unidade, 911, true, false, false));
     ASSERT_TRUE(redeCozinha.esperar(3));
+    QThread::msleep(300);
     const QStringList t = textos(redeCozinha);
+    ASSERT_EQ(t.size(), 3);
     EXPECT_TRUE(t[0].contains("REIMPRESSAO"));
     EXPECT_TRUE(t[1].contains("ALTERACAO"));
     EXPECT_TRUE(t[2].contains("CANCELADO"));
     EXPECT_FALSE(t[2].contains("ALTERACAO"));
     EXPECT_EQ(estadoEntrega(1111), "NULL") << "the guide itself marks nothing";
+    EXPECT_EQ(inteiro("SELECT impressao FROM cancelamentoentrega WHERE codentrega = 911"), 1);
 }
 
 TEST_F(ComandorTeste, DataDaFichaSemTelaTomaARespostaPadraoEComGanchoADoGancho) {
