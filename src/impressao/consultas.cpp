@@ -224,7 +224,11 @@ const QString QConta = QStringLiteral(
     "       m.nome,"
     "       (CASE WHEN coalesce(p.codcliente, 0) > 0 THEN cl.razaosocialnome"
     "             WHEN coalesce(p.nomemesacliente, '') <> '' THEN p.nomemesacliente"
-    "             WHEN coalesce(m.nomecliente, '') <> '' THEN m.nomecliente END)::varchar(100) AS nomecliente,"
+    "             WHEN coalesce(m.nomecliente, '') <> ''"
+    // the table's name is its current party's: only that order's bill, or an
+    // open order's where the table names no order
+    "                  AND (m.codpedido = p.codpedido OR (coalesce(m.codpedido, 0) = 0 AND NOT coalesce(p.fechado, false)))"
+    "             THEN m.nomecliente END)::varchar(100) AS nomecliente,"
     "       p.datahoraabertura, coalesce(p.valortotalproduto, 0) AS valortotalproduto,"
     "       coalesce(p.acrescimo, 0) AS totalcomissao, coalesce(p.acrescimopedido, 0) AS acrescimopedido,"
     "       coalesce(p.descontopedido, 0) AS descontopedido, coalesce(p.valortotalnf, 0) AS valortotalnf,"

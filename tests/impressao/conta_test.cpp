@@ -215,3 +215,32 @@ TEST_F(ContaMesa, NosRolosDe58E80mmCadaValorFicaInteiroEApartadoDentroDoPapel) {
         }
     }
 }
+
+// A bill names its own order's customer: the table's name is its current
+// party's, so a closed order's reprint never takes the next party's name.
+TEST_F(ContaMesa, ContaReimpressaNomeiaOClienteDoProprioPedido) {
+    struct Caso {
+        const char* oQue;
+        bool fechado;
+        const char* doPedido;   // pedido.nomemesacliente
+        int pedidoDaMesa;       // mesa.codpedido (0: none)
+        const char* daMesa;     // mesa.nomecliente
+        const char* esperado;
+    } casos[] = {
+        {"the open order of the table", false, "", 900, "JOAO", "JOAO"},
+        {"an open order, the table naming no order", false, "", 0, "JOAO", "JOAO"},
+        {"closed, still the table's order", true, "", 900, "JOAO", "JOAO"},
+        {"closed, the next party at the table", true, "", 901, "MARIA", ""},
+        {"closed, the table freed", true, "", 0, "MARIA", ""},
+        {"closed with its own name, the next party at the table", true, "JOAO", 901, "MARIA", "JOAO"},
+    };
+    for (const Caso& c : casos) {
+        conn().executar("UPDATE pedido SET fechado = :f, nomemesacliente = :n WHERE codpedido = 900",
+                        {{"f", c.fechado}, {"n", QString::fromUtf8(c.doPedido)}});
+        conn().executar("UPDATE mesa SET codpedido = nullif(:p, 0), nomecliente = :n WHERE codmesa = 5",
+                        {{"p", c.pedidoDaMesa}, {"n", QString::fromUtf8(c.daMesa)}});
+        const auto r = conn().executar(sql::QConta, {{"codpedido", 900}});
+        ASSERT_EQ(r.linhas(), 1);
+        EXPECT_EQ(r.valor(0, "nomecliente").toString(), QString::fromUtf8(c.esperado)) << c.oQue;
+    }
+}
