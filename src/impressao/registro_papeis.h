@@ -28,7 +28,9 @@ struct ItemDoPapel {
 // `documento` the order or delivery, `papel` the kind of paper
 // ("PRODUCAO", "GUIA"); a transfer guide is one row of "transfmesaimpressao"
 // (its codtransf as both `documento` and `sequencia`, state "0"), `papel`
-// "TRANSF".
+// "TRANSF"; a counter or delivery order's cancellation guide is one row of
+// "cancelamentoentrega" (its codcancelamento as `sequencia`, the order as
+// `documento`, state "0"), `papel` "CANCELADO".
 struct RegistroPapel {
     QString tabela;
     int documento = 0;
