@@ -154,6 +154,117 @@ public:
     }
 };
 
+// The four value cards: side by side while their figures fit there at
+// their smallest fonts, else two rows of two (the row grows rather than the
+// screen). In a row each card keeps its design width while the room allows
+// and gives way down to its least, all in proportion.
+class TFileiraCartoes : public QWidget {
+public:
+    explicit TFileiraCartoes(QWidget* pai) : QWidget(pai) {
+        QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        p.setHeightForWidth(true);
+        setSizePolicy(p);
+    }
+    void Adicionar(QWidget* c) {
+        c->setParent(this);
+        FCartoes << c;
+        updateGeometry();
+    }
+    QSize sizeHint() const override {
+        int w = kVao * (int(FCartoes.size()) - 1), h = 0;
+        for (auto* c : FCartoes) {
+            w += c->sizeHint().width();
+            h = std::max(h, c->sizeHint().height());
+        }
+        return {w, h};
+    }
+    // The least is two rows' (their height comes from heightForWidth).
+    QSize minimumSizeHint() const override {
+        int w = 0, h = 0;
+        for (const auto& f : fileiras(0)) {
+            w = std::max(w, minimo(f));
+            h = std::max(h, altura(f));
+        }
+        return {w, h};
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int largura) const override {
+        int h = 0;
+        for (const auto& f : fileiras(largura))
+            h += altura(f) + kVao;
+        return std::max(0, h - kVao);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        Dispor();
+    }
+    bool event(QEvent* e) override {
+        // a card's figure changed: its least width may have too
+        if (e->type() == QEvent::LayoutRequest) {
+            Dispor();
+            updateGeometry();
+        }
+        return QWidget::event(e);
+    }
+
+private:
+    static constexpr int kVao = 6;
+    QList<QWidget*> FCartoes;
+
+    int minimo(const QList<QWidget*>& f) const {
+        int w = kVao * (int(f.size()) - 1);
+        for (auto* c : f)
+            w += std::max(c->minimumSizeHint().width(), c->minimumWidth());
+        return w;
+    }
+    static int altura(const QList<QWidget*>& f) {
+        int h = 0;
+        for (auto* c : f)
+            h = std::max(h, c->sizeHint().height());
+        return h;
+    }
+    // One row when all fit at `largura` (0: the two rows' split).
+    QList<QList<QWidget*>> fileiras(int largura) const {
+        if (largura > 0 && minimo(FCartoes) <= largura)
+            return {FCartoes};
+        const auto meio = (FCartoes.size() + 1) / 2;
+        return {FCartoes.mid(0, meio), FCartoes.mid(meio)};
+    }
+    void Dispor() {
+        int y = 0;
+        for (const auto& f : fileiras(width())) {
+            const int h = altura(f);
+            int dica = 0, menor = 0;
+            for (auto* c : f) {
+                dica += c->sizeHint().width();
+                menor += std::max(c->minimumSizeHint().width(), c->minimumWidth());
+            }
+            const int livre = width() - kVao * (int(f.size()) - 1);
+            int x = 0, resto = livre;
+            for (int i = 0; i < f.size(); ++i) {
+                auto* c = f[i];
+                const int m = std::max(c->minimumSizeHint().width(), c->minimumWidth());
+                const int d = std::max(m, c->sizeHint().width());
+                int w;
+                if (i == f.size() - 1)
+                    w = std::max(m, resto);  // the last takes what is left
+                else if (livre >= dica)
+                    w = d + (livre - dica) / int(f.size());
+                else if (dica > menor)
+                    w = m + int(qint64(d - m) * std::max(0, livre - menor) / (dica - menor));
+                else
+                    w = m;
+                c->setGeometry(x, y, w, h);
+                x += w + kVao;
+                resto -= w;
+            }
+            y += h + kVao;
+        }
+    }
+};
+
 void corDe(QLabel* l, const QColor& cor) {
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cor.name()));
 }
@@ -441,7 +552,7 @@ void TFPagamentoRestV2::Montar() {
     le->addWidget(FTextoRecebido);
     lc->addWidget(estado);
 
-    auto* valores = new QHBoxLayout;
+    auto* valores = new TFileiraCartoes(conta);
     const QString nomes[4] = {QString::fromUtf8("Taxa serviço"), QString::fromUtf8("Acréscimo"),
                               QStringLiteral("Desconto"), QStringLiteral("Total")};
     for (int i = 0; i < 4; ++i) {
@@ -463,9 +574,9 @@ void TFPagamentoRestV2::Montar() {
             FSeloTaxa = selo({}, corMuted(), c);
             l->addWidget(FSeloTaxa, 0, Qt::AlignLeft);
         }
-        valores->addWidget(c);
+        valores->Adicionar(c);
     }
-    lc->addLayout(valores);
+    lc->addWidget(valores);
 
     auto* pagamentos = cartao(conta);
     auto* lpg = new QVBoxLayout(pagamentos);
@@ -772,8 +883,9 @@ void TFPagamentoRestV2::Pintar() {
     FFaltaLancar->setVisible(q.FaltaLancarVisivel && !q.Quitada);
     FFaltaLancar->setText(QString::fromUtf8("FALTA LANÇAR  ") + Moeda(q.Restante));
     FSugestao->setVisible(q.SugestaoVisivel);
-    FSugestao->setText(q.SugestaoForma + QStringLiteral("  ") + Moeda(q.Restante) +
-                       QStringLiteral("  · paga o exato com Enter"));
+    // It may break between words, never inside the figure.
+    FSugestao->setText(controles::ValoresSemQuebra(q.SugestaoForma + QStringLiteral("  ") + Moeda(q.Restante) +
+                                                   QStringLiteral("  · paga o exato com Enter")));
     PintarPagamentos();
 
     FConsumidorNome->setText(q.ConsumidorNome);
@@ -878,12 +990,19 @@ void TFPagamentoRestV2::PintarPagamentos() {
         chips->addStretch();
         meio->addLayout(chips);
         l->addLayout(meio, 1);
-        if (!p.SeloTroco.isEmpty())
-            l->addWidget(selo(p.SeloTroco, corSucesso(), c));
-        // The list does not scroll sideways: a large amount shrinks instead.
+        // The amount on top and its change under it: side by side, a change
+        // of thousands beside an amount of thousands pushed the row past the
+        // list's edge. The list does not scroll sideways: a large amount
+        // shrinks instead.
+        auto* direita = new QVBoxLayout;
+        direita->setSpacing(2);
         auto* valor = figura(15, 11, corTexto(), true, c);
+        valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         valor->setTexto(Moeda(p.Valor));
-        l->addWidget(valor);
+        direita->addWidget(valor);
+        if (!p.SeloTroco.isEmpty())
+            direita->addWidget(selo(p.SeloTroco, corSucesso(), c), 0, Qt::AlignRight);
+        l->addLayout(direita);
         auto* x = new controles::TBotaoFocoC(c);
         x->setTexto(QStringLiteral("✕"));
         x->setFixedSize(32, 32);
@@ -983,6 +1102,9 @@ void TFPagamentoRestV2::PintarConsumo() {
         l->addLayout(direita);
         FLayoutConsumo->addWidget(linha);
     }
+    // A short order keeps its lines together at the top (the lines break
+    // by width and would share out the list's height between them).
+    FLayoutConsumo->addStretch(1);
     if (linhaAtual > 0)
         q.SetRecNo(linhaAtual);
 }
