@@ -265,6 +265,68 @@ private:
     }
 };
 
+// A payment's chips, left to right, going on to the next line where the
+// row ends: a card's trace (brand, NSU, authorisation, IMEI...) beside its
+// amount would push the row past the list's edge.
+class TFluxoChips : public QWidget {
+public:
+    explicit TFluxoChips(QWidget* pai) : QWidget(pai) {
+        QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        p.setHeightForWidth(true);
+        setSizePolicy(p);
+    }
+    void Adicionar(QWidget* c) {
+        c->setParent(this);
+        FChips << c;
+        updateGeometry();
+    }
+    QSize sizeHint() const override {
+        int w = 0, h = 0;
+        for (auto* c : FChips) {
+            w += c->sizeHint().width() + (w > 0 ? kVao : 0);
+            h = std::max(h, c->sizeHint().height());
+        }
+        return {w, h};
+    }
+    QSize minimumSizeHint() const override {
+        int w = 0, h = 0;
+        for (auto* c : FChips) {
+            w = std::max(w, c->sizeHint().width());
+            h = std::max(h, c->sizeHint().height());
+        }
+        return {w, h};
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int largura) const override { return Dispor(largura, false); }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        Dispor(width(), true);
+    }
+
+private:
+    static constexpr int kVao = 4;
+    QList<QWidget*> FChips;
+    // The height the chips take at `largura`, placing them when asked.
+    int Dispor(int largura, bool colocar) const {
+        int x = 0, y = 0, linha = 0;
+        for (auto* c : FChips) {
+            const QSize s = c->sizeHint();
+            if (x > 0 && x + s.width() > largura) {
+                x = 0;
+                y += linha + kVao;
+                linha = 0;
+            }
+            if (colocar)
+                c->setGeometry(x, y, std::min(s.width(), std::max(largura, 1)), s.height());
+            x += s.width() + kVao;
+            linha = std::max(linha, s.height());
+        }
+        return y + linha;
+    }
+};
+
 void corDe(QLabel* l, const QColor& cor) {
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cor.name()));
 }
@@ -596,7 +658,6 @@ void TFPagamentoRestV2::Montar() {
     FLayoutPagamentos = new QVBoxLayout(FListaPagamentos);
     FLayoutPagamentos->setContentsMargins(0, 0, 0, 0);
     FLayoutPagamentos->setSpacing(6);
-    FLayoutPagamentos->setAlignment(Qt::AlignTop);
     rolagemPagamentos->setWidget(FListaPagamentos);
     lpg->addWidget(rolagemPagamentos, 1);
     FFaltaLancar = rotulo({}, 13, corAcento(), true, pagamentos);
@@ -666,7 +727,6 @@ void TFPagamentoRestV2::Montar() {
     FLayoutConsumo = new QVBoxLayout(FListaConsumo);
     FLayoutConsumo->setContentsMargins(0, 0, 0, 0);
     FLayoutConsumo->setSpacing(2);
-    FLayoutConsumo->setAlignment(Qt::AlignTop);
     rolagemConsumo->setWidget(FListaConsumo);
     lco->addWidget(rolagemConsumo, 1);
     lm->addWidget(consumo, 1);
@@ -980,15 +1040,14 @@ void TFPagamentoRestV2::PintarPagamentos() {
             linha->addWidget(rotulo(p.Pagador, 12, corTexto(), false, c));
         linha->addStretch();
         meio->addLayout(linha);
-        auto* chips = new QHBoxLayout;
+        auto* chips = new TFluxoChips(c);
         for (const auto& chip : p.Chips) {
-            auto* ch = rotulo(chip, 10, corMuted(), false, c);
+            auto* ch = rotulo(chip, 10, corMuted(), false, chips);
             ch->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 6px; padding: 0 5px;")
                                   .arg(corMuted().name(), controles::ParaQColor(Paleta.SuperficieAlt).name()));
-            chips->addWidget(ch);
+            chips->Adicionar(ch);
         }
-        chips->addStretch();
-        meio->addLayout(chips);
+        meio->addWidget(chips);
         l->addLayout(meio, 1);
         // The amount on top and its change under it: side by side, a change
         // of thousands beside an amount of thousands pushed the row past the
@@ -1012,6 +1071,10 @@ void TFPagamentoRestV2::PintarPagamentos() {
         l->addWidget(x);
         FLayoutPagamentos->addWidget(c);
     }
+    // The rows at the top, each at the height its width asks (a row whose
+    // chips go on to a second line grows; a top alignment would hold every
+    // row to its one-line height).
+    FLayoutPagamentos->addStretch(1);
 }
 
 void TFPagamentoRestV2::PintarConsumo() {
@@ -1102,8 +1165,8 @@ void TFPagamentoRestV2::PintarConsumo() {
         l->addLayout(direita);
         FLayoutConsumo->addWidget(linha);
     }
-    // A short order keeps its lines together at the top (the lines break
-    // by width and would share out the list's height between them).
+    // A short order keeps its lines together at the top, each at the
+    // height its width asks.
     FLayoutConsumo->addStretch(1);
     if (linhaAtual > 0)
         q.SetRecNo(linhaAtual);

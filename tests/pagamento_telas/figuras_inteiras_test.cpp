@@ -206,5 +206,39 @@ INSTANTIATE_TEST_SUITE_P(
                     {"R$ 12.345,67", "R$ 12.345,67", "R$ 135.802,45"}}),
     [](const ::testing::TestParamInfo<ContaGrande>& i) { return std::string(i.param.nome); });
 
+// A card payment of a terminal's transaction carries a long trace (brand,
+// NSU, authorisation, instalments, provider, IMEI, app, till) beside an
+// amount and a change of thousands: its chips go on to a second line, the
+// row and its delete key stay inside the list.
+TEST_F(FigurasInteirasTeste, RastroLongoDeUmPagamentoQuebraEmLinhas) {
+    const int pedido = abrir(1, 1, 1);
+    lancar(1, pedido, {{Burger, 1, 123455.78}, {Coca, 1, 1.0}});
+    figuras(pedido, 123456.78, 0, 123456.78);
+    pg->CarregarContaV2(TTipoPagamentoRestV2::tprMesa, pedido);
+    QString msg;
+    const int cartao = pg->InserirPagamentoV2(Cartao, R("100000"), nullptr, msg);
+    ASSERT_GT(cartao, 0) << msg.toStdString();
+    const int dinheiro = pg->InserirPagamentoV2(Dinheiro, R("33456.78"), nullptr, msg);
+    ASSERT_GT(dinheiro, 0) << msg.toStdString();
+    const int transacao = valor(QStringLiteral(
+        "insert into transacao_pagamento (bandeira, identificacao, nsu, autorizacao, parcelas, provider, imei) values "
+        "('MASTERCARD', 'MASTERCARD CREDITO', '000123456789', 'A1B2C3', 3, 'adquirente', '356938035643809') "
+        "returning id")).toInt();
+    conn().executar(QStringLiteral("update pagamentoparcial set codtransacaopagamento = :t, codapp = 12 "
+                                   "where codpagamentoparcial = :p"),
+                    {{QStringLiteral("t"), transacao}, {QStringLiteral("p"), cartao}});
+    conn().executar(QStringLiteral("update pagamentoparcial set imei = '356938035643809', codapp = 12 "
+                                   "where codpagamentoparcial = :p"),
+                    {{QStringLiteral("p"), dinheiro}});
+    auto& j = janela(TTipoPagamentoRestV2::tprMesa, pedido);
+    const QStringList vistos = conferir("aberta");
+    for (const char* f : {"R$ 100.000,00", "R$ 33.456,78", "troco R$ 10.000,00", "NSU 000123456789",
+                          "IMEI 356938035643809", "MASTERCARD MASTERCARD CREDITO", "app 12", "3x"})
+        EXPECT_TRUE(contem(vistos, QString::fromUtf8(f)) ||
+                    TextosVisiveis(&j).contains(QString::fromUtf8(f)))
+            << f << " in " << TextosVisiveis(&j).join('|').toStdString();
+    Retratar(&j, QStringLiteral("pagamento_figuras_rastro_longo"));
+}
+
 } // namespace
 } // namespace mesalto::pagamento_telas::teste
