@@ -265,12 +265,13 @@ private:
     }
 };
 
-// A payment's chips, left to right, going on to the next line where the
-// row ends: a card's trace (brand, NSU, authorisation, IMEI...) beside its
-// amount would push the row past the list's edge.
-class TFluxoChips : public QWidget {
+// A payment's chips (and its badge and payer), left to right, going on to
+// the next line where the row ends: a card's trace (brand, NSU,
+// authorisation, IMEI...) or a long payer's name beside its amount would
+// push the row past the list's edge.
+class TFluxo : public QWidget {
 public:
-    explicit TFluxoChips(QWidget* pai) : QWidget(pai) {
+    explicit TFluxo(QWidget* pai) : QWidget(pai) {
         QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
         p.setHeightForWidth(true);
         setSizePolicy(p);
@@ -1034,13 +1035,13 @@ void TFPagamentoRestV2::PintarPagamentos() {
         l->setContentsMargins(10, 6, 10, 6);
         l->addWidget(rotulo(glifo(p.Icone), 16, corAcento(), true, c));
         auto* meio = new QVBoxLayout;
-        auto* linha = new QHBoxLayout;
-        linha->addWidget(selo(p.Forma, corAcento(), c));
+        // The payer beside the form's badge, under it when the row is short.
+        auto* linha = new TFluxo(c);
+        linha->Adicionar(selo(p.Forma, corAcento(), linha));
         if (!p.Pagador.isEmpty())
-            linha->addWidget(rotulo(p.Pagador, 12, corTexto(), false, c));
-        linha->addStretch();
-        meio->addLayout(linha);
-        auto* chips = new TFluxoChips(c);
+            linha->Adicionar(rotulo(p.Pagador, 12, corTexto(), false, linha));
+        meio->addWidget(linha);
+        auto* chips = new TFluxo(c);
         for (const auto& chip : p.Chips) {
             auto* ch = rotulo(chip, 10, corMuted(), false, chips);
             ch->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 6px; padding: 0 5px;")

@@ -207,9 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ContaGrande>& i) { return std::string(i.param.nome); });
 
 // A card payment of a terminal's transaction carries a long trace (brand,
-// NSU, authorisation, instalments, provider, IMEI, app, till) beside an
-// amount and a change of thousands: its chips go on to a second line, the
-// row and its delete key stay inside the list.
+// NSU, authorisation, instalments, provider, IMEI, app, till), a cash one a
+// long payer's name beside an amount and a change of thousands: the chips go
+// on to more lines, the rows and their delete keys stay inside the list.
 TEST_F(FigurasInteirasTeste, RastroLongoDeUmPagamentoQuebraEmLinhas) {
     const int pedido = abrir(1, 1, 1);
     lancar(1, pedido, {{Burger, 1, 123455.78}, {Coca, 1, 1.0}});
@@ -227,13 +227,15 @@ TEST_F(FigurasInteirasTeste, RastroLongoDeUmPagamentoQuebraEmLinhas) {
     conn().executar(QStringLiteral("update pagamentoparcial set codtransacaopagamento = :t, codapp = 12 "
                                    "where codpagamentoparcial = :p"),
                     {{QStringLiteral("t"), transacao}, {QStringLiteral("p"), cartao}});
-    conn().executar(QStringLiteral("update pagamentoparcial set imei = '356938035643809', codapp = 12 "
-                                   "where codpagamentoparcial = :p"),
+    // a payer's name of the 15 letters the name prompt takes, beside a change of thousands
+    conn().executar(QStringLiteral("update pagamentoparcial set imei = '356938035643809', codapp = 12, "
+                                   "nomepagador = 'WWWWWWWWWWWWWWW' where codpagamentoparcial = :p"),
                     {{QStringLiteral("p"), dinheiro}});
     auto& j = janela(TTipoPagamentoRestV2::tprMesa, pedido);
     const QStringList vistos = conferir("aberta");
     for (const char* f : {"R$ 100.000,00", "R$ 33.456,78", "troco R$ 10.000,00", "NSU 000123456789",
-                          "IMEI 356938035643809", "MASTERCARD MASTERCARD CREDITO", "app 12", "3x"})
+                          "IMEI 356938035643809", "MASTERCARD MASTERCARD CREDITO", "app 12", "3x",
+                          "WWWWWWWWWWWWWWW"})
         EXPECT_TRUE(contem(vistos, QString::fromUtf8(f)) ||
                     TextosVisiveis(&j).contains(QString::fromUtf8(f)))
             << f << " in " << TextosVisiveis(&j).join('|').toStdString();
