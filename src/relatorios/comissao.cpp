@@ -14,12 +14,16 @@ const char* const Fatores =
 // The closed, not cancelled table orders of the period whose commission was
 // worked out from other figures than they now have: their count of changes
 // or the card factors' generation moved since (the database's triggers keep
-// both), or it was never worked out.
+// both), or it was never worked out. An order without a service charge earns
+// none whatever its payments and the factors: holding none, it is current
+// and is never written (a year's first run writes only the orders whose
+// figure changes).
 const char* const Pendentes =
     "pe.fechado and not coalesce(pe.cancelado, false) "
     "and pe.datahorafechamento between cast(:d1 as timestamp) and cast(:d2 as timestamp) "
     "and (pe.comissaoversaocalculada is distinct from pe.comissaoversao "
-    "or pe.comissaogeracaocalculada is distinct from fx.g)";
+    "or pe.comissaogeracaocalculada is distinct from fx.g) "
+    "and (coalesce(pe.acrescimo, 0) > 0 or coalesce(pe.comissaocalculada, 0) <> 0)";
 
 bd::Parametros Periodo(const TPeriodoRelatorio& periodo) {
     return {{QStringLiteral("d1"), periodo.Inicio}, {QStringLiteral("d2"), periodo.Fim}};

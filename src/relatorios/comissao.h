@@ -15,6 +15,8 @@ namespace mesalto::relatorios {
 // out (their payments, totals or state, or a card factor) are worked out and
 // written, so a run over an unchanged period writes no row (no trigger, no
 // row lock) and does not read the payments: it asks ComissaoPendente first.
+// An order without a service charge that holds no commission is never
+// written (its commission is 0 whatever changes).
 void AtualizarComissaoCalculada(bd::Conexao& c, const TPeriodoRelatorio& periodo);
 
 // True when an order of the period would be worked out again.

@@ -150,6 +150,9 @@ bd::ParametrosConexao lerConexaoArquivoIni(const QString& aplicacao) {
     };
     p.tempoLimiteComandoSeg = limite("tempolimitecomando", 10);
     p.tempoLimiteLongoSeg = limite("tempolimitelongo", 600);
+    // Seconds a session may stay idle inside a transaction before the server
+    // ends it ([bd] tempolimiteocioso, 15): a frozen terminal's locks go back.
+    p.tempoLimiteOciosoSeg = limite("tempolimiteocioso", 15);
     p.aplicacao = aplicacao;
     return p;
 }

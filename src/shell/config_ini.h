@@ -47,7 +47,9 @@ inline constexpr const char* SenhaBancoPadrao = "K7PRENTAW3XZ";
 // gives the lock time-out in seconds (10 when missing or not a number, at
 // most one hour: a longer wait the server refuses). [bd] tempolimitecomando
 // and tempolimitelongo give the statement time limits in seconds (10 and
-// 600 when missing, not a number or not above 0; at most one hour).
+// 600 when missing, not a number or not above 0; at most one hour);
+// tempolimiteocioso the seconds a session may stay idle inside a transaction
+// (15 likewise).
 bd::ParametrosConexao lerConexaoArquivoIni(const QString& aplicacao = QStringLiteral("Mesalto"));
 
 // The "criptografada" form of the password. This is obfuscation, not

@@ -72,6 +72,9 @@ TEST_F(Entregas, EntregaViraVendaComTaxaComoAcrescimoEFechada) {
                    [&](entrega::TEtapaNFCe, const QString& t) { etapas << t; });
     const int v = valor(QStringLiteral("select codvenda from entrega where codentrega = :e"), {{"e", e->Codentrega}}).toInt();
     ASSERT_GT(v, 0);
+    // the series' number, taken with the delivery's commit
+    EXPECT_EQ(valor(QStringLiteral("select numeronf from venda where codvenda = :v"), {{"v", v}}).toInt(), 1);
+    EXPECT_EQ(valor(QStringLiteral("select numeroinicionf from modeloserie where codmodeloserie = 1")).toInt(), 2);
     EXPECT_DOUBLE_EQ(valor(QStringLiteral("select descontoacrescimoproduto from venda where codvenda = :v"), {{"v", v}}).toDouble(), 5);
     EXPECT_DOUBLE_EQ(valor(QStringLiteral("select coalesce(valorfrete,0) from venda where codvenda = :v"), {{"v", v}}).toDouble(), 0);
     EXPECT_EQ(valor(QStringLiteral("select informacaocomplementaradicional from venda where codvenda = :v"), {{"v", v}}).toString(),
@@ -177,6 +180,9 @@ TEST_F(Entregas, QuatroTerminaisFechandoAMesmaEntregaGeramUmaVenda) {
     for (const auto& er : erros)
         EXPECT_TRUE(er.empty()) << er;
     EXPECT_EQ(valor(QStringLiteral("select count(*) from venda")).toInt(), 1);
+    // the terminals that found the sale made took no number
+    EXPECT_EQ(valor(QStringLiteral("select numeronf from venda")).toInt(), 1);
+    EXPECT_EQ(valor(QStringLiteral("select numeroinicionf from modeloserie where codmodeloserie = 1")).toInt(), 2);
     EXPECT_EQ(valor(QStringLiteral("select count(*) from produtovenda")).toInt(), 2);
     EXPECT_EQ(valor(QStringLiteral("select codvenda from entrega where codentrega = :e"), {{"e", e->Codentrega}}).toInt(),
               valor(QStringLiteral("select codvenda from venda")).toInt());

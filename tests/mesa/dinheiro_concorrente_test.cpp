@@ -6,6 +6,7 @@
 #include "mesa/venda_mesa.h"
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -120,6 +121,82 @@ TEST_F(DinheiroMesa, QuatroTerminaisFechandoAMesmaMesaGeramUmaVenda) {
                   .toInt(),
               venda);
     EXPECT_EQ(valor(QStringLiteral("select status from mesa where codmesa = 1")).toString(), QStringLiteral("LIVRE"));
+}
+
+// A terminal frozen in the middle of closing a table (its session idle with
+// the table and the order locked) holds no one past the idle limit: another
+// terminal closing the same table gets it and makes the sale. The frozen
+// one, when it wakes, says nothing of its sale was recorded, and nothing is:
+// one sale, the stock lowered once, the table free.
+TEST_F(DinheiroMesa, TerminalParadoNoMeioDaVendaNaoSeguraOsOutrosENaoGravaNada) {
+    const int pedido = abrir(1);
+    lancar(1, pedido, {{Coca, 2, 5}, {Burger, 1, 20}});
+    bd::ParametrosConexao p = banco().parametros();
+    p.tempoLimiteOciosoSeg = 1;
+    std::atomic<int> transmitidas{0};
+    Terminal parado(std::make_unique<bd::Conexao>(p), &transmitidas), outro(banco().novaConexao(), &transmitidas);
+    std::atomic<bool> parou{false};
+    int vendaDoOutro = 0;
+    const auto erros = juntos(
+        {[&] {
+             parado.ctrl->GerarVendaMesa(caixa, pedido, false, false, false, false, {}, {},
+                                         [&](TEtapaNFCe, const QString& texto) {
+                                             if (texto != QStringLiteral("Gerando a venda da mesa"))
+                                                 return;
+                                             parou = true;
+                                             // frozen past the limit, the table and its order locked
+                                             std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+                                         });
+         },
+         [&] {
+             while (!parou)
+                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
+             auto r = outro.ctrl->GerarVendaMesa(caixa, pedido, false, false, false, false, {}, {});
+             vendaDoOutro = r ? r->CodVenda : -1;
+         }});
+    EXPECT_EQ(erros[0], QString::fromUtf8(bd::MensagemTransacaoParada));
+    EXPECT_TRUE(erros[1].isEmpty()) << erros[1].toStdString();
+    ASSERT_GT(vendaDoOutro, 0);
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from venda")), 1);
+    EXPECT_EQ(valor(QStringLiteral("select numeronf from venda")).toInt(), 1);
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from produtovenda")), 2);
+    EXPECT_DOUBLE_EQ(estoque(Coca), 98);
+    EXPECT_DOUBLE_EQ(estoque(Burger), 99);
+    EXPECT_EQ(transmitidas.load(), 1);
+    EXPECT_EQ(valor(QStringLiteral("select status from mesa where codmesa = 1")).toString(), QStringLiteral("LIVRE"));
+    // the frozen terminal's next operation runs on a new session
+    EXPECT_EQ(parado.ctrl->CarregarPedido(pedido)->CodVenda, vendaDoOutro);
+}
+
+// A session that took the series' number and then stopped answering (a
+// terminal frozen inside its commit) holds the series row until the idle
+// limit only: the receipts of the other terminals, each closing its own
+// table, go through, with distinct numbers and no gap.
+TEST_F(DinheiroMesa, SerieSeguraPorSessaoParadaVoltaAosOutrosNoLimite) {
+    bd::ParametrosConexao p = banco().parametros();
+    p.tempoLimiteOciosoSeg = 1;
+    bd::Conexao parada(p);
+    std::vector<int> pedidos;
+    for (int m = 1; m <= 4; ++m) {
+        pedidos.push_back(abrir(m));
+        lancar(m, pedidos.back(), {{Coca, 1, 5}});
+    }
+    std::atomic<int> transmitidas{0};
+    std::vector<std::unique_ptr<Terminal>> t;
+    for (int i = 0; i < 4; ++i)
+        t.push_back(std::make_unique<Terminal>(banco().novaConexao(), &transmitidas));
+    bd::Transacao presa(parada);
+    EXPECT_EQ(parada.executar(QStringLiteral("select fn_tomar_numero_nf(1)")).unicoValor().toInt(), 1);
+    std::vector<std::function<void()>> corpos;
+    for (int i = 0; i < 4; ++i)
+        corpos.push_back([&, i] { t[i]->ctrl->GerarVendaMesa(caixa, pedidos[size_t(i)], false, false, false, false, {}, {}); });
+    const auto erros = juntos(corpos);
+    for (const auto& e : erros)
+        EXPECT_TRUE(e.isEmpty()) << e.toStdString();
+    EXPECT_EQ(valor(QStringLiteral("select string_agg(numeronf::text, ',' order by numeronf) from venda")).toString(),
+              QStringLiteral("1,2,3,4"));
+    EXPECT_EQ(valor(QStringLiteral("select numeroinicionf from modeloserie where codmodeloserie = 1")).toInt(), 5);
+    EXPECT_THROW(parada.executar(QStringLiteral("select 1")), bd::ErroBD);
 }
 
 // The item launched while the table is being paid is in the sale, or refused.

@@ -138,7 +138,7 @@ protected:
         const bd::ParametrosConexao p = banco->parametros();
         QFile ini(pasta->arquivo(QStringLiteral("arquivo.ini")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[bd]\r\nnome=%1\r\nhost=%2\r\ntempolimitebloqueio=1\r\n[dadosbanco]\r\nlogin=%3\r\nporta=%4\r\nsenha=\r\n"
+        ini.write(QStringLiteral("[bd]\r\nnome=%1\r\nhost=%2\r\ntempolimitebloqueio=1\r\ntempolimiteocioso=20\r\n[dadosbanco]\r\nlogin=%3\r\nporta=%4\r\nsenha=\r\n"
                                  "criptografada=NAO\r\n[RESTAURANTE]\r\ncodcaixa=1\r\n")
                       .arg(p.banco, p.host, p.usuario)
                       .arg(p.porta)
@@ -449,6 +449,16 @@ TEST_F(ProgramaMontado, QuadroV2MostraUsuarioServidorEAbreCadaComando) {
 // Every routine a library leaves for the program to install (a dialog of
 // another screen library, the drawer, the coupon count, the logged employee)
 // is installed by main()'s start-up once the operator is on the board.
+// The program's session carries the limits of its arquivo.ini: a lock wait,
+// and how long it may stay idle inside a transaction (a frozen terminal).
+TEST_F(ProgramaMontado, SessaoDoProgramaTemOsLimitesDoArquivoIni) {
+    const auto mostrar = [](const char* nome) {
+        return dm1->GetConn().executar(QStringLiteral("show ") + QLatin1String(nome)).unicoValor().toString();
+    };
+    EXPECT_EQ(mostrar("lock_timeout"), QStringLiteral("1s"));
+    EXPECT_EQ(mostrar("idle_in_transaction_session_timeout"), QStringLiteral("20s"));
+}
+
 TEST_F(ProgramaMontado, CadaRotinaQueAsBibliotecasPedemEstaInstalada) {
     definir(QStringLiteral("usar_tela_restaurante_v2"), true);
     caixaAbertoPeloAdministrador();

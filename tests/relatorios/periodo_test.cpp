@@ -234,29 +234,51 @@ TEST_F(ComissaoCalculada, SoGravaOsPedidosCujaComissaoMuda) {
     Pagamento(1, 1, 100, 0);
     Pedido(2, 5, 100, 0);
     Pagamento(2, 2, 100, 0);
-    Pedido(3, 0, 50, 0);   // no fee: 0
+    Pedido(3, 0, 50, 0);   // no fee, stored 77: written 0
     Pagamento(3, 1, 50, 0);
+    Pedido(4, 0, 50, 0);   // no fee and none stored (0, NULL): never written
+    Pagamento(4, 2, 50, 0);
+    Pedido(5, 0, 50, 0);
+    Pagamento(5, 1, 50, 0);
+    conn().executar(QStringLiteral("update pedido set comissaocalculada = 0 where codpedido = 4"));
+    conn().executar(QStringLiteral("update pedido set comissaocalculada = null where codpedido = 5"));
     const auto versoes = [&] {
         return conn()
             .executar(QStringLiteral("select string_agg(codpedido || ':' || xmin::text, ' ' order by codpedido) "
                                      "from pedido"))
             .valor(0, 0)
-            .toString();
+            .toString()
+            .split(QLatin1Char(' '));
     };
+    // which orders a run wrote, against the versions before it
+    const auto escritos = [&](const QStringList& antes) {
+        const QStringList depois = versoes();
+        QStringList l;
+        for (int i = 0; i < depois.size(); ++i)
+            if (depois[i] != antes.value(i))
+                l << depois[i].section(QLatin1Char(':'), 0, 0);
+        return l.join(QLatin1Char(','));
+    };
+    QStringList antes = versoes();
     Rodar(2);
-    EXPECT_EQ(Comissoes(), QStringLiteral("1=10.00 2=9.50 3=0.00"));
-    const QString antes = versoes();
+    EXPECT_EQ(escritos(antes), QStringLiteral("1,2,3"));
+    EXPECT_EQ(Comissoes(), QStringLiteral("1=10.00 2=9.50 3=0.00 4=0.00"));
+    antes = versoes();
     Rodar(1);
-    EXPECT_EQ(versoes(), antes);
+    EXPECT_EQ(escritos(antes), QString());
     // the card payment of order 2 becomes cash: only order 2 is written
     conn().executar(QStringLiteral("update pagamentoparcial set codformapagamento = 1 where codpedido = 2"));
+    antes = versoes();
     Rodar(2);
-    EXPECT_EQ(Comissoes(), QStringLiteral("1=10.00 2=10.00 3=0.00"));
-    const QStringList a = antes.split(QLatin1Char(' ')), d = versoes().split(QLatin1Char(' '));
-    ASSERT_EQ(d.size(), 3);
-    EXPECT_EQ(d[0], a[0]);
-    EXPECT_NE(d[1], a[1]);
-    EXPECT_EQ(d[2], a[2]);
+    EXPECT_EQ(Comissoes(), QStringLiteral("1=10.00 2=10.00 3=0.00 4=0.00"));
+    EXPECT_EQ(escritos(antes), QStringLiteral("2"));
+    // a card fee moves every commission's generation: the orders without a
+    // fee, whose commission stays 0, are not written again
+    conn().executar(QStringLiteral("update formapagamento set taxaadm = 10 where codformapagamento = 2"));
+    antes = versoes();
+    Rodar(2);
+    EXPECT_EQ(escritos(antes), QStringLiteral("1,2"));
+    Rodar(1);
 }
 
 // Whatever changes what a commission is made of (a payment, an order's

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -21,8 +22,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <memory>
+#include <sys/types.h>
 
 namespace mesalto::relatorios {
 namespace {
@@ -208,6 +211,102 @@ TEST_F(RelatorioForaDaTela, CancelarParaOComandoNoServidorEASessaoServeAoProximo
     EXPECT_EQ(previas, QStringList{QStringLiteral("frxProdutoMesaPorVendedorDetalhado")});
     EXPECT_EQ(linhas, 2);
     EXPECT_TRUE(dialogos.Textos().isEmpty()) << dialogos.Textos().join(QStringLiteral(" | ")).toStdString();
+}
+
+// "Cancelar" while the server process of the reports' session is stalled (it
+// stops, so it neither answers nor heeds the cancel): the run ends within
+// seconds with no message, and the next "Gerar" runs at once on a new,
+// free session while that process is still stopped; once it resumes it
+// finds its session gone and ends.
+TEST_F(RelatorioForaDaTela, CancelarComOProcessoDoServidorParadoDeixaOProximoGerarNumaSessaoLivre) {
+    bd::ParametrosConexao p = banco().parametros();
+    p.tempoLimiteBloqueioSeg = 0;
+    p.tempoLimiteComandoSeg = 3600;
+    p.aplicacao = QStringLiteral("RelatoriosParados");
+    bd::Conexao propria(p);
+    TDMRelatorioRest dmProprio(propria);
+    dmProprio.Visualizar = [&](relatorio::Relatorio& r) {
+        previas << r.nome();
+        linhas = dmProprio.Conjunto(QStringLiteral("QProdutoMesaPorVendedorDetalhado")).RecordCount();
+    };
+    bd::Conexao vigia(banco().parametros());
+    const int pid = propria.executar(QStringLiteral("select pg_backend_pid()")).unicoValor().toInt();
+    const auto esperandoTrava = [&] {
+        return vigia
+                   .executar(QStringLiteral("select count(*) from pg_stat_activity where pid = :p and "
+                                            "wait_event_type = 'Lock'"),
+                             {{QStringLiteral("p"), pid}})
+                   .unicoValor()
+                   .toInt() == 1;
+    };
+    // the stopped process resumes however the test ends
+    struct Retomar {
+        int pid;
+        bool parado = false;
+        void parar() { parado = ::kill(pid_t(pid), SIGSTOP) == 0; }
+        void retomar() {
+            if (parado)
+                ::kill(pid_t(pid), SIGCONT);
+            parado = false;
+        }
+        ~Retomar() { retomar(); }
+    } processo{pid};
+    TFRelProdutoMesaProVendedor f(propria, dmProprio);
+    Preparar(f);
+    Prender();
+    bool cancelou = false, semSinal = false;
+    QElapsedTimer desdeOCancelar;
+    QTimer t;
+    Relogio(t, [&](int n) {
+        if (!processo.parado && !semSinal && n >= 5 && esperandoTrava()) {
+            processo.parar();
+            semSinal = !processo.parado;
+        }
+        if (processo.parado && !cancelou) {
+            auto* pr = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(pr, nullptr) << "no progress while the statements run";
+            for (auto* b : pr->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("Cancelar")) {
+                    b->click();
+                    cancelou = true;
+                    desdeOCancelar.start();
+                }
+        }
+        // a run that waits for the stopped process would wait for ever
+        if (n == 3000 || semSinal) {
+            processo.retomar();
+            Soltar();
+        }
+    });
+    f.BotaoGerar()->click();
+    t.stop();
+    if (semSinal)
+        GTEST_SKIP() << "this user cannot stop the server's process";
+    ASSERT_TRUE(cancelou);
+    EXPECT_LT(desdeOCancelar.elapsed(), 5000);
+    EXPECT_TRUE(processo.parado) << "the run ended only when the process went on";
+    EXPECT_TRUE(previas.isEmpty());
+    EXPECT_TRUE(dialogos.Textos().isEmpty()) << dialogos.Textos().join(QStringLiteral(" | ")).toStdString();
+
+    // with the old process still stopped, asked again: at once, on a new session
+    Soltar();
+    QElapsedTimer segunda;
+    segunda.start();
+    f.BotaoGerar()->click();
+    EXPECT_LT(segunda.elapsed(), 5000);
+    EXPECT_EQ(previas, QStringList{QStringLiteral("frxProdutoMesaPorVendedorDetalhado")});
+    EXPECT_EQ(linhas, 2);
+    EXPECT_TRUE(dialogos.Textos().isEmpty()) << dialogos.Textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_NE(propria.executar(QStringLiteral("select pg_backend_pid()")).unicoValor().toInt(), pid);
+
+    processo.retomar();
+    bool foi = false;
+    for (int i = 0; i < 500 && !foi; ++i, QThread::msleep(10))
+        foi = vigia.executar(QStringLiteral("select count(*) from pg_stat_activity where pid = :p"),
+                             {{QStringLiteral("p"), pid}})
+                  .unicoValor()
+                  .toInt() == 0;
+    EXPECT_TRUE(foi) << "the resumed process keeps a session nobody holds";
 }
 
 // A fault of the run on the worker reaches the operator on the screen's

@@ -167,15 +167,18 @@ TEST_F(PastaIni, PortaQueNaoENumeroEErroESenhaEmbaralhadaEDesfeita) {
         escrever(QStringLiteral("[bd]\ntempolimitebloqueio=%1\n[dadosbanco]\nlogin=m\n").arg(QLatin1String(texto)).toUtf8());
         EXPECT_EQ(lerConexaoArquivoIni().tempoLimiteBloqueioSeg, segundos) << texto;
     }
-    // The statement limits: every statement keeps one, so 0 is no setting.
-    for (const auto& [texto, comando, longo] : {std::tuple{"", 10, 600}, {"abc", 10, 600}, {"0", 10, 600},
-                                                {"-5", 10, 600}, {" 25 ", 25, 25}, {"3000000", 3600, 3600}}) {
-        escrever(QStringLiteral("[bd]\ntempolimitecomando=%1\ntempolimitelongo=%1\n[dadosbanco]\nlogin=m\n")
+    // The statement limits and the idle one: every session keeps them, so 0 is no setting.
+    for (const auto& [texto, comando, longo, ocioso] :
+         {std::tuple{"", 10, 600, 15}, {"abc", 10, 600, 15}, {"0", 10, 600, 15}, {"-5", 10, 600, 15},
+          {" 25 ", 25, 25, 25}, {"3000000", 3600, 3600, 3600}}) {
+        escrever(QStringLiteral("[bd]\ntempolimitecomando=%1\ntempolimitelongo=%1\ntempolimiteocioso=%1\n"
+                                "[dadosbanco]\nlogin=m\n")
                      .arg(QLatin1String(texto))
                      .toUtf8());
         const auto p = lerConexaoArquivoIni();
         EXPECT_EQ(p.tempoLimiteComandoSeg, comando) << texto;
         EXPECT_EQ(p.tempoLimiteLongoSeg, longo) << texto;
+        EXPECT_EQ(p.tempoLimiteOciosoSeg, ocioso) << texto;
     }
     // Any other flag value: the stored text as it is.
     escrever(("[bd]\n[dadosbanco]\nlogin=mesalto\nsenha=" + emb + "\ncriptografada=sim\n").toUtf8());

@@ -32,6 +32,10 @@ int TController_ModeloSerie::TomarNumeroNF(int CodModeloSerie) {
     return n.toInt();
 }
 
+void TController_ModeloSerie::NumerarVendaAoConfirmar(int CodVenda) {
+    m_c.executarAoConfirmar(QStringLiteral("select fn_numerar_venda(:v)"), {{QStringLiteral("v"), CodVenda}});
+}
+
 std::vector<TNumeroSemCupom> TController_ModeloSerie::NumerosSemCupom(int CodModeloSerie) {
     // Holes come from the gaps between the numbers the sales hold (and after
     // the highest, up to the next free): the work grows with the sales, not

@@ -42,6 +42,14 @@ public:
     // the stock rows the transaction locks. std::out_of_range when the series
     // has no row.
     int TomarNumeroNF(int CodModeloSerie);
+    // The sale `CodVenda` (its row written, numeronf 0) takes its series'
+    // next free number as the last statement of the outermost transaction,
+    // sent with the commit, so the series row is locked for that round trip
+    // alone: a number is never held through the rest of the sale, and a sale
+    // rolled back takes none. Check the series first (NumeroInicioNF): the
+    // commit fails, with nothing written, when the series has gone since.
+    // Until the commit the sale's row holds no number.
+    void NumerarVendaAoConfirmar(int CodVenda);
     // The series' numbers, from the lowest a sale of it holds to the one
     // before the next free, that no receipt used (authorised, cancelled,
     // voided or issued in contingency) nor a recorded voiding covers; in

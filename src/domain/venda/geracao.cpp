@@ -149,10 +149,12 @@ std::unique_ptr<TVenda> TController_Venda::CriarVenda(int CodCaixa, int CodVende
         auto v = std::make_unique<TVenda>();
         const QDateTime agora = Relogio::agora();
         v->Codmodeloserie = caixa->Codmodeloserie;
-        // The series' current number, taken: the next sale of any terminal
-        // gets the one after it, and a sale rolled back gives it back. The
-        // callers lock the stock rows first, so the series lock comes last.
-        v->Numeronf = TController_ModeloSerie(m_c).TomarNumeroNF(caixa->Codmodeloserie);
+        // A till with no series is refused here, with no lock taken; the
+        // number itself is taken with the commit (NumerarVendaAoConfirmar),
+        // so the series row is held for that round trip, not for the sale.
+        TController_ModeloSerie serie(m_c);
+        serie.NumeroInicioNF(caixa->Codmodeloserie);
+        v->Numeronf = 0;
         v->Codcfop = codCfop5102();
         v->Dataemisao = agora.date();
         v->Datasaida = agora.date();
@@ -164,6 +166,7 @@ std::unique_ptr<TVenda> TController_Venda::CriarVenda(int CodCaixa, int CodVende
         v->CodOperador = caixa->CodFuncionarioAberturaDia;
         GarantirDashboardUuid(v.get());
         domain::internos::inserirOuAtualizar(m_c, *v);
+        serie.NumerarVendaAoConfirmar(v->Codvenda);
         t.confirmar();
         return v;
     } catch (const std::exception& e) {

@@ -17,20 +17,23 @@ int TController_Venda::DuplicarVendaContingencia(int CodVenda) {
         throw erros::ErroOperador("Venda {venda} não encontrada.", {{"venda", CodVenda}});
     v->Codvenda = 0;
     v->Cnfe = 0;
-    // A number of its own, taken as the sale generation takes it: after the
-    // stock rows the copy moves, so two terminals lock in one order.
     domain::TController_ProdutoVenda itens(m_c);
     auto copiados = itens.ListarPorVenda(CodVenda, true);
     QList<int> produtos;
     for (const auto& i : copiados)
         produtos << i->Codproduto;
     TravarEstoqueProdutos(m_c, produtos);
-    v->Numeronf = TController_ModeloSerie(m_c).TomarNumeroNF(v->Codmodeloserie);
+    // A number of its own, taken as the sale generation takes it: with the
+    // commit, the series row held for that round trip alone.
+    TController_ModeloSerie serie(m_c);
+    serie.NumeroInicioNF(v->Codmodeloserie);
+    v->Numeronf = 0;
     v->CodVendaOrigemContigencia = CodVenda;
     v->VendaEmContigencia = true;
     v->DataHoraEntradaContigencia = Relogio::agora();
     Salvar(*v, m_ctx.VersaoApp);
     const int nova = v->Codvenda;
+    serie.NumerarVendaAoConfirmar(nova);
 
     auto estoque = CriarEstoque(m_c);
     for (auto& i : copiados) {

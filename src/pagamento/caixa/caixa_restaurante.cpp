@@ -237,7 +237,8 @@ void TCaixaRestaurante::ExecutarAberturaOperador() {
 }
 
 TSaldoMovimento TCaixaRestaurante::SaldoMovimento(int CodMovimento) {
-    const auto r = m_c.executar(QStringLiteral("with ") + detalhe::SqlPagamentosDoMovimento() + QStringLiteral(", ") +
+    // read on every close and withdrawal: planned once per session
+    const auto r = m_c.executarPreparado(QStringLiteral("with ") + detalhe::SqlPagamentosDoMovimento() + QStringLiteral(", ") +
                                     detalhe::SqlSaldoDoMovimento() + QStringLiteral(" select * from mov_saldo"),
                                 {{QStringLiteral("m"), CodMovimento}, {QStringLiteral("agora"), Relogio::agora()}});
     return r.linhas() ? detalhe::SaldoDaLinha(r, 0, 0) : TSaldoMovimento{};

@@ -105,7 +105,8 @@ QList<TOperacaoListada> TFechamentoOperador::CarregarOperacoesListadas(int CodMo
 }
 
 QList<TFormaFechamento> TFechamentoOperador::CarregarContagemPDV(int CodMovimento) {
-    const auto r = m_c.executar(
+    // the movement's statement, planned once per session
+    const auto r = m_c.executarPreparado(
         QStringLiteral("select 0, coalesce(u.forma, c.forma), coalesce(u.tt, c.tt), coalesce(u.bruto, 0), "
                        "coalesce(u.troco, 0), coalesce(u.liquido, 0), coalesce(u.disp, 0), coalesce(c.valor, 0) "
                        "from (select forma, tt, sum(bruto) as bruto, sum(troco) as troco, sum(liquido) as liquido, "

@@ -189,7 +189,9 @@ TDadosFechamento TFechamentoOperador::Carregar(int CodMovimento, bool ComConfere
 
     // What the payments give, in one statement over the movement's payments
     // read once: its rows by kind (the last column), each kind in its order.
-    const auto r = m_c.executar(SqlLeiturasDoMovimento(ComConferencia),
+    // Read twice a close (the count's report and the close's): planned once
+    // per session.
+    const auto r = m_c.executarPreparado(SqlLeiturasDoMovimento(ComConferencia),
                                 {{QStringLiteral("m"), CodMovimento}, {QStringLiteral("agora"), Relogio::agora()}});
     const int colunaTipo = r.colunas() - 1;
     for (int l = 0; l < r.linhas(); ++l) {

@@ -315,11 +315,16 @@ PGconn* abrirPg(const ParametrosConexao& p, int tempoSeg, bool registrar, bool p
     add("keepalives_interval", intervalo);
     add("keepalives_count", contagem);
     add("tcp_user_timeout", usuarioTcp);
-    // Every statement has a time limit; a lock wait its own, shorter one.
+    // Every statement has a time limit; a lock wait its own, shorter one; a
+    // transaction left idle (its program frozen) ends with its session.
     QByteArray opcoes = QByteArray("-c statement_timeout=") + QByteArray::number(limiteComandoMs(p));
     if (p.tempoLimiteBloqueioSeg > 0)
         opcoes += QByteArray(" -c lock_timeout=") +
                   QByteArray::number(qint64(qMin(p.tempoLimiteBloqueioSeg, TetoBloqueioSeg)) * 1000);
+    opcoes += QByteArray(" -c idle_in_transaction_session_timeout=") +
+              QByteArray::number(qint64(std::clamp(p.tempoLimiteOciosoSeg > 0 ? p.tempoLimiteOciosoSeg : 15, 1,
+                                                   TetoComandoSeg)) *
+                                 1000);
     add("options", opcoes);
     chaves.push_back(nullptr);
     valores.push_back(nullptr);
@@ -361,6 +366,7 @@ void Conexao::conectar() {
         PQfinish(pg(m_pg));
     m_pg = c;
     m_profundidade = 0;
+    m_aoConfirmar.clear();
     m_limiteMs = limiteComandoMs(m_param);
     m_memoria.clear();
     const bool eraPerdida = m_perdida;
@@ -401,6 +407,7 @@ bool Conexao::adotarSessao(SessaoAberta& s) {
         PQfinish(pg(m_pg));
     m_pg = s.m_pg;
     s.m_pg = nullptr;
+    m_aoConfirmar.clear();
     m_limiteMs = limiteComandoMs(m_param);
     m_memoria.clear();
     m_perdida = false;
@@ -540,6 +547,15 @@ Resultado Conexao::executarPosicional(const QString& sql, const QVariantList& va
     return enviar(sql, valores, nullptr);
 }
 
+void Conexao::executarAoConfirmar(const QString& sql, const Parametros& p) {
+    if (m_profundidade == 0) {
+        executar(sql, p);
+        return;
+    }
+    const SqlPosicional pos = paraPosicional(sql);
+    m_aoConfirmar.push_back({m_profundidade, pos.sql, valoresPosicionais(pos, p, sql), sql});
+}
+
 Resultado Conexao::executarPreparado(const QString& sql, const Parametros& p) {
     recusarSeCancelado(m_cancelamento, sql);
     const SqlPosicional pos = paraPosicional(sql);
@@ -621,6 +637,8 @@ struct Conexao::EsperaResposta {
     std::unique_ptr<SondaServidor> sonda;
     bool avisado = false;
     qint64 proximoCancelamento = -1; // when the cancel request goes (again); -1 none yet
+    qint64 inicioCancelamento = -1;  // when the first went
+    bool cancelamentoIgnorado = false; // the server did not stop the statement
 };
 
 namespace {
@@ -655,6 +673,16 @@ bool Conexao::aguardar(EsperaResposta& e, QString& motivo) {
         if (cancelando && agora >= e.proximoCancelamento) {
             pedirCancelamento(c);
             e.proximoCancelamento = agora + 1000;
+            if (e.inicioCancelamento < 0)
+                e.inicioCancelamento = agora;
+        }
+        // a server process that does not stop (stopped itself, stuck) keeps
+        // the session busy: it is given up, the next work gets a free one
+        if (cancelando && e.inicioCancelamento >= 0 && agora - e.inicioCancelamento >= EsperaCancelamentoMs) {
+            e.cancelamentoIgnorado = true;
+            motivo = QStringLiteral("o servidor não parou o comando cancelado em %1 s")
+                         .arg(EsperaCancelamentoMs / 1000);
+            return false;
         }
         if (!e.avisado && agora >= AvisoEsperaMs) {
             e.avisado = true;
@@ -689,7 +717,8 @@ bool Conexao::aguardar(EsperaResposta& e, QString& motivo) {
         ate = std::min(ate, e.sonda ? e.inicioSonda + TempoSondaMs : e.proximaSonda);
         // a flag that may be raised is looked at often; once raised, at each resend
         if (m_cancelamento)
-            ate = std::min(ate, cancelando ? e.proximoCancelamento : agora + 50);
+            ate = std::min(ate, cancelando ? std::min(e.proximoCancelamento, e.inicioCancelamento + EsperaCancelamentoMs)
+                                           : agora + 50);
         pollfd p[2] = {{sock, short(POLLIN | (pendente ? POLLOUT : 0)), 0},
                        {e.sonda ? e.sonda->fd() : -1, e.sonda ? e.sonda->eventos() : short(0), 0}};
         const int n = ::poll(p, e.sonda ? 2 : 1, int(std::clamp<qint64>(ate - agora, 1, 1000)));
@@ -715,7 +744,7 @@ void* Conexao::colher(const QString& sql) {
         QString motivo;
         if (!aguardar(e, motivo)) {
             PQclear(ultimo);
-            desistir(motivo, sql);
+            semResposta(e, motivo, sql);
         }
         PGresult* r = PQgetResult(pg(m_pg));
         if (!r)
@@ -753,6 +782,18 @@ void Conexao::desistir(const QString& motivo, const QString& sql) {
     e.definirSemResposta();
     registrarErroBD(e);
     throw e;
+}
+
+void Conexao::semResposta(const EsperaResposta& e, const QString& motivo, const QString& sql) {
+    if (!e.cancelamentoIgnorado)
+        desistir(motivo, sql);
+    // the work was called off and its statement still runs there: the
+    // session goes, the server's process ends when it finds it gone
+    fecharSocket();
+    marcarPerdida();
+    ErroBD erro(TipoErroBD::Outro, QStringLiteral("Comando cancelado: %1; a sessão foi encerrada").arg(motivo), {}, sql);
+    registrarErroBD(erro);
+    throw erro;
 }
 
 EnderecoServidor Conexao::enderecoServidor() const {
@@ -845,7 +886,7 @@ std::vector<void*> Conexao::enviarJuntos(const std::vector<std::pair<QString, QV
         if (!aguardar(e, motivo)) {
             for (void* x : resultados)
                 PQclear(static_cast<PGresult*>(x));
-            desistir(motivo, comandos.size() > 1 ? comandos[1].first : comandos.front().first);
+            semResposta(e, motivo, comandos.size() > 1 ? comandos[1].first : comandos.front().first);
         }
         return PQgetResult(c);
     };
@@ -935,8 +976,10 @@ void Transacao::confirmar() {
         // on a new session would report work that never was
         m_ativa = false;
         m_c.m_profundidade = m_nivel - 1;
-        if (m_nivel == 1)
+        if (m_nivel == 1) {
             --g_transacoesAbertas;
+            m_c.m_aoConfirmar.clear();
+        }
         throw ErroBD(TipoErroBD::Conexao,
                      QStringLiteral("Conexão perdida antes de confirmar; nada foi gravado"));
     }
@@ -947,13 +990,18 @@ void Transacao::confirmar() {
             throw ErroBD(TipoErroBD::Uso,
                          QStringLiteral("A transação falhou e foi desfeita; nada foi gravado"));
         }
+        if (!m_c.m_aoConfirmar.empty()) {
+            confirmarJuntos(nullptr, nullptr, {});
+            return;
+        }
         m_ativa = false;
         m_c.m_profundidade = 0;
         --g_transacoesAbertas;
         try {
             m_c.executarPosicional(QStringLiteral("commit"), {});
         } catch (const ErroBD& e) {
-            if (e.tipo() != TipoErroBD::Conexao)
+            // a session the server ended for idling never reached the commit
+            if (e.tipo() != TipoErroBD::Conexao || e.transacaoParada())
                 throw;
             // the commit may have reached the server before the connection went
             ErroBD incerto(e.tipo(), e.mensagem(), e.sqlstate(), e.comando());
@@ -964,6 +1012,9 @@ void Transacao::confirmar() {
         m_c.executarPosicional(QStringLiteral("release savepoint mesalto_sp_%1").arg(m_nivel), {});
         m_ativa = false;
         m_c.m_profundidade = m_nivel - 1;
+        // what it held for the commit is now the enclosing unit's
+        for (auto& a : m_c.m_aoConfirmar)
+            a.nivel = std::min(a.nivel, m_nivel - 1);
     }
 }
 
@@ -981,19 +1032,42 @@ Resultado Transacao::confirmarCom(const QString& sql, const Parametros& p) {
         confirmar();
         return {};
     }
+    return confirmarJuntos(&pos.sql, &valores, sql);
+}
+
+Resultado Transacao::confirmarJuntos(const QString* sql, const QVariantList* valores, const QString& original) {
     const QString ponto = QStringLiteral("mesalto_sp_confirmacao");
-    std::vector<void*> r;
-    try {
-        r = m_c.enviarJuntos({{QStringLiteral("savepoint ") + ponto, {}},
-                              {pos.sql, valores},
-                              {QStringLiteral("commit"), {}}});
-    } catch (const ErroBD& e) {
-        // the server stopped answering with the commit on its way: the
-        // transaction is over, and maybe committed
+    const bool comPonto = sql != nullptr;
+    // each statement as sent, and as it is named in its error
+    std::vector<std::pair<QString, QVariantList>> comandos;
+    QStringList nomes;
+    if (comPonto) {
+        comandos.push_back({QStringLiteral("savepoint ") + ponto, {}});
+        nomes << comandos.back().first;
+        comandos.push_back({*sql, *valores});
+        nomes << original;
+    }
+    for (const auto& a : m_c.m_aoConfirmar) {
+        comandos.push_back({a.sql, a.valores});
+        nomes << a.original;
+    }
+    comandos.push_back({QStringLiteral("commit"), {}});
+    nomes << QStringLiteral("commit");
+    const size_t commit = comandos.size() - 1;
+    const auto encerrar = [&] {
         m_ativa = false;
         m_c.m_profundidade = 0;
         --g_transacoesAbertas;
-        if (e.tipo() != TipoErroBD::Conexao)
+        m_c.m_aoConfirmar.clear();
+    };
+    std::vector<void*> r;
+    try {
+        r = m_c.enviarJuntos(comandos);
+    } catch (const ErroBD& e) {
+        // the server stopped answering with the commit on its way: the
+        // transaction is over, and maybe committed
+        encerrar();
+        if (e.tipo() != TipoErroBD::Conexao || e.transacaoParada())
             throw;
         ErroBD incerto(e);
         incerto.definirResultadoIncerto();
@@ -1009,42 +1083,58 @@ Resultado Transacao::confirmarCom(const QString& sql, const Parametros& p) {
                 PQclear(static_cast<PGresult*>(x));
     };
     const bool perdida = m_c.m_perdida || PQstatus(pg(m_c.nativo())) != CONNECTION_OK;
-    if (!perdida && (!certo(r[0]) || !certo(r[1]))) {
-        // the server refused it and skipped the commit: back to before `sql`,
-        // the unit goes on
-        void* falha = certo(r[0]) ? r[1] : r[0];
+    size_t recusado = commit;
+    for (size_t i = 0; i < commit && recusado == commit; ++i)
+        if (!certo(r[i]))
+            recusado = i;
+    if (!perdida && recusado < commit) {
+        // the server refused one and skipped the commit
+        void* falha = r[recusado];
         liberar(falha);
-        if (certo(r[0])) {
+        if (comPonto) {
+            // back to before `sql`, the unit goes on (a savepoint that failed
+            // leaves it failed: its owner rolls it back)
+            if (recusado > 0) {
+                try {
+                    m_c.executarPosicional(QStringLiteral("rollback to savepoint ") + ponto, {});
+                } catch (const ErroBD&) {
+                }
+            }
+        } else {
+            // nothing to go back to: the unit is undone
             try {
-                m_c.executarPosicional(QStringLiteral("rollback to savepoint ") + ponto, {});
+                desfazer();
             } catch (const ErroBD&) {
-                // the transaction stays failed: its owner rolls it back
             }
         }
-        m_c.concluir(falha, sql); // throws the statement's error
+        m_c.concluir(falha, nomes[int(recusado)]); // throws the statement's error
     }
-    // the commit went with the statement: the transaction ended, and with the
+    // the commit went with them: the transaction ended, and with the
     // connection gone before every answer came, maybe committed
-    m_ativa = false;
-    m_c.m_profundidade = 0;
-    --g_transacoesAbertas;
-    void* falha = !certo(r[0]) ? r[0] : !certo(r[1]) ? r[1] : !certo(r[2]) ? r[2] : nullptr;
-    if (falha) {
+    encerrar();
+    size_t falhou = comandos.size();
+    for (size_t i = 0; i < comandos.size() && falhou == comandos.size(); ++i)
+        if (!certo(r[i]))
+            falhou = i;
+    if (falhou < comandos.size()) {
+        void* falha = r[falhou];
         liberar(falha);
         try {
-            m_c.concluir(falha, falha == r[1] ? sql : falha == r[0] ? QStringLiteral("savepoint ") + ponto
-                                                                     : QStringLiteral("commit"));
+            m_c.concluir(falha, nomes[int(falhou)]);
         } catch (const ErroBD& e) {
-            if (e.tipo() != TipoErroBD::Conexao)
+            if (e.tipo() != TipoErroBD::Conexao || e.transacaoParada())
                 throw;
             ErroBD incerto(e.tipo(), e.mensagem(), e.sqlstate(), e.comando());
             incerto.definirResultadoIncerto();
             throw incerto;
         }
     }
-    PQclear(static_cast<PGresult*>(r[0]));
-    PQclear(static_cast<PGresult*>(r[2]));
-    return m_c.concluir(r[1], sql);
+    if (!comPonto) {
+        liberar(nullptr);
+        return {};
+    }
+    liberar(r[1]);
+    return m_c.concluir(r[1], original);
 }
 
 void Transacao::desfazer() {
@@ -1052,6 +1142,8 @@ void Transacao::desfazer() {
         return;
     m_ativa = false;
     m_c.m_profundidade = m_nivel - 1;
+    // what was held for the commit inside it goes with it
+    std::erase_if(m_c.m_aoConfirmar, [this](const Conexao::ComandoAoConfirmar& a) { return a.nivel >= m_nivel; });
     if (m_nivel == 1)
         --g_transacoesAbertas;
     if (m_c.m_perdida)

@@ -58,6 +58,13 @@ struct ParametrosConexao {
     // The limit of long work that asks for it (LimiteDeComando): the schema
     // upgrade, reports read on a worker.
     int tempoLimiteLongoSeg = 600;
+    // Longest a session may stay idle inside an open transaction (1 s to an
+    // hour; "idle_in_transaction_session_timeout" of every session): past it
+    // the server ends the session, undoing its transaction and giving its
+    // locks back, so a terminal frozen in the middle of a sale stops holding
+    // the others. Its next statement then fails with the sentence of
+    // MensagemTransacaoParada, and the one after that reconnects.
+    int tempoLimiteOciosoSeg = 15;
 
     // libpq keyword/value form; values are quoted as libpq requires.
     QString conninfo() const;
@@ -88,6 +95,7 @@ inline constexpr int AvisoEsperaMs = 1000;   // AoEsperarServidor is told
 inline constexpr int SondaAposMs = 2000;     // silence before asking the server apart
 inline constexpr int TempoSondaMs = 3000;    // what that question may take
 inline constexpr int MargemComandoMs = 3000; // past the limit, the server's cancel is awaited
+inline constexpr int EsperaCancelamentoMs = 2000; // a cancel asked for, the server's stop is awaited
 
 // The statement limit a session of `p` gets, in ms (see tempoLimiteComandoSeg).
 int limiteComandoMs(const ParametrosConexao& p);
@@ -138,8 +146,12 @@ public:
     // its own, again each second until the answer comes), and ends with the
     // server's ErroBD; a statement asked for through executar or
     // executarPreparado once it is raised is not sent (ErroBD, Outro), while
-    // a transaction's end still is. The session stays ready for the next. The
-    // flag must outlive its use; nullptr stops watching (CancelavelPor).
+    // a transaction's end still is. The session stays ready for the next.
+    // A server process that does not stop within EsperaCancelamentoMs (it is
+    // stalled) has its session given up instead: the statement ends with an
+    // ErroBD (Outro), the connection is lost and the next statement runs on
+    // a new session, free. The flag must outlive its use; nullptr stops
+    // watching (CancelavelPor).
     void definirCancelamento(const std::atomic<bool>* pedido) { m_cancelamento = pedido; }
     const std::atomic<bool>* cancelamento() const { return m_cancelamento; }
 
@@ -167,6 +179,16 @@ public:
     Resultado executar(const QString& sql, const Parametros& p = {});
     // Runs a statement already written with $1..$n and positional values.
     Resultado executarPosicional(const QString& sql, const QVariantList& valores);
+    // Runs `sql` as the outermost transaction's last statement, sent with
+    // its commit (after the statement of confirmarCom): a row it locks is
+    // held for that one round trip, not for the rest of the unit (a series'
+    // receipt number, taken last). Asked inside a savepoint that is rolled
+    // back, it goes with it; outside a transaction it runs at once. When it
+    // fails nothing is committed and its ErroBD is thrown: confirmar() rolls
+    // the unit back, confirmarCom() leaves it open as before its statement.
+    void executarAoConfirmar(const QString& sql, const Parametros& p = {});
+    // Statements executarAoConfirmar holds for the commit.
+    int pendentesAoConfirmar() const { return int(m_aoConfirmar.size()); }
     // As executar, the statement prepared once per session by its text, so
     // the server plans it once: for a statement a loop runs many times. The
     // first run in a session sends the preparation too.
@@ -231,6 +253,8 @@ private:
     struct EsperaResposta;
     bool aguardar(EsperaResposta& e, QString& motivo);
     [[noreturn]] void desistir(const QString& motivo, const QString& sql);
+    // The wait `e` ended without an answer (`motivo`): the session is given up.
+    [[noreturn]] void semResposta(const EsperaResposta& e, const QString& motivo, const QString& sql);
     void fecharSocket();
     // The libpq result `res` of `sql` as a Resultado; throws ErroBD on failure.
     Resultado concluir(void* res, const QString& sql, qint64 decorridoMs = 0);
@@ -239,8 +263,16 @@ private:
     // where none came (the connection went away); after a failure the later
     // ones are reported as not run. The caller frees them.
     std::vector<void*> enviarJuntos(const std::vector<std::pair<QString, QVariantList>>& comandos);
+    // A statement held for the outermost commit, asked at transaction depth `nivel`.
+    struct ComandoAoConfirmar {
+        int nivel = 0;
+        QString sql;      // $1..$n
+        QVariantList valores;
+        QString original; // as the program wrote it
+    };
     ParametrosConexao m_param;
     void* m_pg = nullptr;
+    std::vector<ComandoAoConfirmar> m_aoConfirmar;
     int m_profundidade = 0;
     int m_limiteMs = 0;
     bool m_perdida = false;
@@ -311,6 +343,9 @@ public:
     bool aninhada() const { return m_nivel > 1; }
 
 private:
+    // The outermost commit sent with what goes before it: `sql` (in a
+    // savepoint, when given) and the statements held by executarAoConfirmar.
+    Resultado confirmarJuntos(const QString* sql, const QVariantList* valores, const QString& original);
     Conexao& m_c;
     int m_nivel;
     bool m_ativa = true;

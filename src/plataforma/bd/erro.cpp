@@ -85,7 +85,7 @@ TipoErroBD ErroBD::tipoDoSqlstate(const QString& s) {
         return TipoErroBD::BancoInexistente;
     if (s.startsWith(QLatin1String("28")))
         return TipoErroBD::Autenticacao;
-    if (s.startsWith(QLatin1String("08")) || s.startsWith(QLatin1String("57P")))
+    if (s.startsWith(QLatin1String("08")) || s.startsWith(QLatin1String("57P")) || s == QLatin1String("25P03"))
         return TipoErroBD::Conexao;
     if (s.startsWith(QLatin1String("23")))
         return TipoErroBD::ViolacaoRestricao;
@@ -99,6 +99,8 @@ TipoErroBD ErroBD::tipoDoSqlstate(const QString& s) {
 QString ErroBD::paraOperador() const {
     switch (m_tipo) {
     case TipoErroBD::Conexao:
+        if (transacaoParada())
+            return QString::fromUtf8(MensagemTransacaoParada);
         if (m_incerto)
             return QStringLiteral("A conexão com o banco de dados caiu ao gravar: confira se a operação "
                                   "foi concluída antes de repeti-la.");

@@ -8,7 +8,7 @@
 namespace mesalto::bd {
 
 enum class TipoErroBD {
-    Conexao,        // could not connect, or the connection was lost (class 08, 57P0x)
+    Conexao,        // could not connect, or the connection was lost (class 08, 57P0x, 25P03)
     Autenticacao,   // wrong login or password (28xxx)
     BancoInexistente, // 3D000
     ViolacaoUnica,  // 23505
@@ -50,6 +50,10 @@ public:
     // session was given up (a Conexao error).
     bool semResposta() const { return m_semResposta; }
     void definirSemResposta();
+    // The server ended the session because it stayed idle inside a
+    // transaction past its limit (25P03): the transaction was undone there,
+    // nothing of it was written (a Conexao error, never uncertain).
+    bool transacaoParada() const { return m_sqlstate == QLatin1String("25P03"); }
     // The same error, naming `comando` as the statement.
     ErroBD comComando(const QString& comando) const;
     // An error that travelled as its operator's sentence (a dataset's error
@@ -85,6 +89,9 @@ inline constexpr const char* MensagemSemResposta =
 inline constexpr const char* MensagemDiscoCheio =
     "O disco do servidor do banco de dados está cheio: a gravação não foi concluída. Libere espaço nesse disco e "
     "tente de novo.";
+inline constexpr const char* MensagemTransacaoParada =
+    "Este terminal ficou parado no meio da operação e o banco de dados a desfez para liberar os outros terminais: "
+    "nada dela foi gravado. Tente de novo.";
 inline constexpr const char* MensagemTempoEsgotado =
     "O banco de dados passou do tempo limite desta operação e a cancelou. Tente de novo em instantes.";
 

@@ -147,5 +147,48 @@ TEST_F(HistoricoCaixa, FechamentoLeSoAsPaginasDosCodigosDoMovimento) {
     EXPECT_LT(agora.second - antes.second, 200) << "index pages of pedido and entrega read";
 }
 
+// The movement's statements (the available cash, the count's and the
+// close's readings) are prepared once per session: a second close of the
+// day on the same session sends no preparation and runs the same ones
+// again, with the same figures.
+TEST_F(HistoricoCaixa, LeiturasDoMovimentoPreparadasUmaVezPorSessao) {
+    auto& c = conn();
+    c.executar(QStringLiteral(
+        "with p as (insert into pedido (codmesa, fechado, valortotalnf) select 1, true, 40 "
+        "from generate_series(1, 30) g returning codpedido) "
+        "insert into pagamentoparcial (codpedido, codformapagamento, valorpago, troco, cancelado, "
+        "codmovimentoacumulado) select codpedido, f, 20, 0, false, 10 from p, generate_series(1, 2) f"));
+    TFechamentoOperador relatorio(conn(), *cx);
+    struct Fechamento {
+        qint64 comandos;
+        Currency liquido, mesa;
+    };
+    const auto fechar = [&] {
+        const qint64 antes = c.contadorComandos();
+        const auto conferido = relatorio.Carregar(teste_conta::Movimento, true);
+        EXPECT_TRUE(cx->FecharOperador(false));
+        const auto depois = relatorio.Carregar(teste_conta::Movimento, false);
+        const Fechamento f{c.contadorComandos() - antes, conferido.TotalLiquido, depois.Saldo.PagamentosMesa};
+        // the same day open again
+        c.executar(QStringLiteral("delete from livrocaixa where codoperadordecaixa in (select codoperadordecaixa "
+                                  "from operadordecaixa where fechamento and codmovimentoacumulado = 10)"));
+        c.executar(QStringLiteral("delete from operadordecaixa where fechamento and codmovimentoacumulado = 10"));
+        c.executar(QStringLiteral("update movimentoacumulado set datafinal = null where codmovimentoacumulado = 10"));
+        c.executar(QStringLiteral("update caixa set operadoraberto = true, codmovimentoacumulado = 10 "
+                                  "where codcaixa = 1"));
+        return f;
+    };
+    const Fechamento primeiro = fechar(), segundo = fechar();
+    EXPECT_EQ(primeiro.liquido, R("1200"));
+    EXPECT_EQ(segundo.liquido, primeiro.liquido);
+    EXPECT_EQ(segundo.mesa, primeiro.mesa);
+    const auto r = c.executar(QStringLiteral("select generic_plans + custom_plans from pg_prepared_statements "
+                                             "where statement like '%mov_faixa%' order by statement"));
+    ASSERT_EQ(r.linhas(), 3) << "the available cash, the count's reading and the close's";
+    for (int l = 0; l < r.linhas(); ++l)
+        EXPECT_EQ(r.valor(l, 0).toInt(), 2) << l;
+    EXPECT_EQ(segundo.comandos, primeiro.comandos - 3) << "a preparation sent again";
+}
+
 } // namespace
 } // namespace mesalto::pagamento::caixa

@@ -116,6 +116,115 @@ TEST_F(ConfirmacaoJunta, falhaNoCommitOuUnidadeInvalidaNaoGravaNada) {
     EXPECT_EQ(conn().profundidadeTransacao(), 0);
 }
 
+// A statement held for the commit runs last, with the commit, whatever the
+// unit did after asking for it (here it counts the orders the unit inserted
+// later), after the statement of confirmarCom and in one round trip with it;
+// outside a transaction it runs at once.
+TEST_F(ConfirmacaoJunta, comandoGuardadoParaOCommitRodaPorUltimoComEle) {
+    conn().executar(QStringLiteral("create table registro_t (pedidos int, q int)"));
+    const QString Registrar =
+        QStringLiteral("insert into registro_t select (select count(*) from pedido_t), q from estoque_t where id = :id");
+    {
+        Transacao t(conn());
+        conn().executarAoConfirmar(Registrar, {{QStringLiteral("id"), 1}});
+        {
+            Transacao interna(conn());
+            conn().executar(QStringLiteral("insert into pedido_t values (1)"));
+            interna.confirmar();
+        }
+        conn().executar(QStringLiteral("insert into pedido_t values (2)"));
+        EXPECT_EQ(ler("select count(*) from registro_t"), 0);
+        const qint64 antes = conn().contadorComandos();
+        EXPECT_EQ(t.confirmarCom(Baixa, {{QStringLiteral("n"), 3}}).unicoValor().toInt(), 7);
+        // the savepoint, the statement, the one held and the commit
+        EXPECT_EQ(conn().contadorComandos() - antes, 4);
+    }
+    EXPECT_EQ(ler("select pedidos from registro_t"), 2);
+    EXPECT_EQ(ler("select q from registro_t"), 7) << "after confirmarCom's statement";
+    EXPECT_EQ(conn().pendentesAoConfirmar(), 0);
+    {
+        Transacao t(conn());
+        conn().executarAoConfirmar(Registrar, {{QStringLiteral("id"), 1}});
+        conn().executar(QStringLiteral("insert into pedido_t values (3)"));
+        t.confirmar();
+    }
+    EXPECT_EQ(ler("select max(pedidos) from registro_t"), 3);
+    conn().executarAoConfirmar(Registrar, {{QStringLiteral("id"), 1}});
+    EXPECT_EQ(ler("select count(*) from registro_t"), 3);
+}
+
+// Asked inside a savepoint that is rolled back it goes with it; asked inside
+// one that is released it is the enclosing unit's; a unit rolled back runs
+// none, and the next unit starts with none.
+TEST_F(ConfirmacaoJunta, comandoGuardadoSegueOPontoDeSalvamentoEmQueFoiPedido) {
+    const QString Inserir = QStringLiteral("insert into pedido_t values (:id)");
+    {
+        Transacao t(conn());
+        {
+            Transacao desfeita(conn());
+            conn().executarAoConfirmar(Inserir, {{QStringLiteral("id"), 1}});
+            {
+                Transacao funda(conn());
+                conn().executarAoConfirmar(Inserir, {{QStringLiteral("id"), 2}});
+                funda.confirmar();
+            }
+        }
+        {
+            Transacao mantida(conn());
+            conn().executarAoConfirmar(Inserir, {{QStringLiteral("id"), 3}});
+            mantida.confirmar();
+        }
+        EXPECT_EQ(conn().pendentesAoConfirmar(), 1);
+        t.confirmar();
+    }
+    EXPECT_EQ(ler("select string_agg(id::text, ',') from pedido_t"), 3);
+    {
+        Transacao t(conn());
+        conn().executarAoConfirmar(Inserir, {{QStringLiteral("id"), 4}});
+    }
+    EXPECT_EQ(conn().pendentesAoConfirmar(), 0);
+    {
+        Transacao t(conn());
+        t.confirmar();
+    }
+    EXPECT_EQ(ler("select count(*) from pedido_t"), 1);
+}
+
+// Refused by the server, it commits nothing: confirmar() undoes the unit and
+// throws its error (naming it); confirmarCom() leaves the unit open as it
+// was before its statement, the rows both took free again.
+TEST_F(ConfirmacaoJunta, comandoGuardadoRecusadoNaoGravaNada) {
+    const QString Esvaziar = QStringLiteral("update estoque_t set q = q - 11 where id = 1");
+    {
+        Transacao t(conn());
+        conn().executar(QStringLiteral("insert into pedido_t values (1)"));
+        conn().executarAoConfirmar(Esvaziar);
+        try {
+            t.confirmar();
+            ADD_FAILURE() << "the check must refuse it";
+        } catch (const ErroBD& e) {
+            EXPECT_EQ(e.tipo(), TipoErroBD::ViolacaoRestricao);
+            EXPECT_EQ(e.comando(), Esvaziar);
+        }
+        EXPECT_EQ(conn().profundidadeTransacao(), 0);
+        EXPECT_EQ(conn().pendentesAoConfirmar(), 0);
+    }
+    EXPECT_EQ(ler("select count(*) from pedido_t"), 0);
+    EXPECT_EQ(ler("select q from estoque_t"), 10);
+    {
+        Transacao t(conn());
+        conn().executar(QStringLiteral("insert into pedido_t values (1)"));
+        conn().executarAoConfirmar(Esvaziar);
+        EXPECT_THROW(t.confirmarCom(Baixa, {{QStringLiteral("n"), 1}}), ErroBD);
+        EXPECT_EQ(conn().profundidadeTransacao(), 1);
+        EXPECT_EQ(conn().executar(QStringLiteral("select q from estoque_t")).unicoValor().toInt(), 10);
+        outra->executar(QStringLiteral("select 1 from estoque_t where id = 1 for update nowait"));
+        EXPECT_EQ(conn().executar(QStringLiteral("select count(*) from pedido_t")).unicoValor().toInt(), 1);
+    }
+    EXPECT_EQ(ler("select count(*) from pedido_t"), 0);
+    EXPECT_EQ(conn().pendentesAoConfirmar(), 0);
+}
+
 // Waiting for a row another terminal holds ends at the session's lock
 // time-out with the operator's sentence; the unit stays open.
 TEST_F(ConfirmacaoJunta, esperaPelaTravaTerminaNoTempoLimite) {

@@ -265,6 +265,75 @@ TEST_F(TempoLimite, limitesDasSessoesVemDosParametrosETrabalhoLongoTemOSeu) {
     EXPECT_EQ(mostrar(c, "statement_timeout"), QStringLiteral("11s"));
 }
 
+// A session idle inside a transaction past its limit (its program frozen, on
+// the socket or over TCP) is ended by the server: the row it held is free for
+// the others within the limit, nothing of its work is written, and when it
+// wakes its next statement or its commit says so in the operator's words
+// (never "uncertain"), and the statement after that works on a new session.
+TEST_F(TempoLimite, transacaoParadaAlemDoLimiteSoltaOQueSeguravaENaoGravaNada) {
+    conn().executar(QStringLiteral("create table serie_t (id int primary key, n int)"));
+    conn().executar(QStringLiteral("create table venda_t (n int)"));
+    conn().executar(QStringLiteral("insert into serie_t values (1, 100)"));
+    struct Caso {
+        int segundos;
+        const char* mostrado;
+    };
+    for (const Caso& caso : {Caso{15, "15s"}, Caso{0, "15s"}, Caso{2, "2s"}, Caso{99999, "1h"}}) {
+        ParametrosConexao p = banco().parametros();
+        p.tempoLimiteOciosoSeg = caso.segundos;
+        Conexao c(p);
+        EXPECT_EQ(mostrar(c, "idle_in_transaction_session_timeout"), QLatin1String(caso.mostrado)) << caso.segundos;
+    }
+    EXPECT_EQ(ParametrosConexao().tempoLimiteOciosoSeg, 15);
+
+    teste::ProxyBanco proxy(banco().parametros());
+    enum Acordar { ComComando, ComCommit, ComCommitJunto };
+    struct Parada {
+        bool tcp;
+        Acordar acordar;
+    };
+    for (const Parada caso : {Parada{false, ComComando}, Parada{true, ComComando}, Parada{false, ComCommit},
+                              Parada{true, ComCommitJunto}}) {
+        SCOPED_TRACE(std::string(caso.tcp ? "tcp " : "socket ") + std::to_string(int(caso.acordar)));
+        ParametrosConexao p = caso.tcp ? proxy.parametros() : banco().parametros();
+        p.tempoLimiteOciosoSeg = 1;
+        Conexao parado(p);
+        auto outro = banco().novaConexao();
+        {
+            Transacao t(parado);
+            parado.executar(QStringLiteral("insert into venda_t values (1)"));
+            parado.executar(QStringLiteral("update serie_t set n = n + 1 where id = 1"));
+            if (caso.acordar == ComCommitJunto)
+                parado.executarAoConfirmar(QStringLiteral("insert into venda_t values (2)"));
+            // the other terminal waits for the row and gets it once the limit passes
+            QElapsedTimer espera;
+            espera.start();
+            outro->executar(QStringLiteral("update serie_t set n = n + 1 where id = 1"));
+            EXPECT_LT(espera.elapsed(), 5000);
+            QThread::msleep(300);
+            try {
+                if (caso.acordar == ComComando)
+                    parado.executar(QStringLiteral("insert into venda_t values (3)"));
+                else
+                    t.confirmar();
+                ADD_FAILURE() << "the session was ended by the server";
+            } catch (const ErroBD& e) {
+                EXPECT_EQ(e.tipo(), TipoErroBD::Conexao) << e.textoCompleto().toStdString();
+                EXPECT_TRUE(e.transacaoParada()) << e.textoCompleto().toStdString();
+                EXPECT_FALSE(e.resultadoIncerto());
+                EXPECT_EQ(e.paraOperador(), QString::fromUtf8(MensagemTransacaoParada));
+                EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(MensagemTransacaoParada));
+            }
+        }
+        EXPECT_EQ(parado.profundidadeTransacao(), 0);
+        EXPECT_EQ(outro->executar(QStringLiteral("select count(*) from venda_t")).unicoValor().toInt(), 0);
+        // the next operation reconnects and finds only the other's change
+        const int n = parado.executar(QStringLiteral("select n from serie_t")).unicoValor().toInt();
+        EXPECT_EQ(outro->executar(QStringLiteral("update serie_t set n = 100 returning n")).unicoValor().toInt(), 100);
+        EXPECT_EQ(n, 101);
+    }
+}
+
 TEST_F(TempoLimite, perguntaAParteDizSeOServidorResponde) {
     teste::ProxyBanco proxy(banco().parametros());
     Conexao direta(banco().parametros());
