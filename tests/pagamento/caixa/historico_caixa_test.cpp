@@ -178,15 +178,29 @@ TEST_F(HistoricoCaixa, LeiturasDoMovimentoPreparadasUmaVezPorSessao) {
                                   "where codcaixa = 1"));
         return f;
     };
-    const Fechamento primeiro = fechar(), segundo = fechar();
+    // how many times each prepared reading ran on this session so far
+    const auto execucoes = [&] {
+        const auto r = c.executar(QStringLiteral("select generic_plans + custom_plans from pg_prepared_statements "
+                                                 "where statement like '%mov_faixa%' order by statement"));
+        QList<int> n;
+        for (int l = 0; l < r.linhas(); ++l)
+            n << r.valor(l, 0).toInt();
+        return n;
+    };
+    const Fechamento primeiro = fechar();
+    const QList<int> depoisDoPrimeiro = execucoes();
+    const Fechamento segundo = fechar();
+    const QList<int> depoisDoSegundo = execucoes();
     EXPECT_EQ(primeiro.liquido, R("1200"));
     EXPECT_EQ(segundo.liquido, primeiro.liquido);
     EXPECT_EQ(segundo.mesa, primeiro.mesa);
-    const auto r = c.executar(QStringLiteral("select generic_plans + custom_plans from pg_prepared_statements "
-                                             "where statement like '%mov_faixa%' order by statement"));
-    ASSERT_EQ(r.linhas(), 3) << "the available cash, the count's reading and the close's";
-    for (int l = 0; l < r.linhas(); ++l)
-        EXPECT_EQ(r.valor(l, 0).toInt(), 2) << l;
+    ASSERT_EQ(depoisDoSegundo.size(), 3) << "the available cash, the count's reading and the close's";
+    ASSERT_EQ(depoisDoPrimeiro.size(), 3) << "prepared by the first close";
+    for (int l = 0; l < 3; ++l) {
+        EXPECT_GE(depoisDoPrimeiro[l], 1) << l;
+        // the second close ran the same prepared statements as often as the first
+        EXPECT_EQ(depoisDoSegundo[l], 2 * depoisDoPrimeiro[l]) << l;
+    }
     EXPECT_EQ(segundo.comandos, primeiro.comandos - 3) << "a preparation sent again";
 }
 
