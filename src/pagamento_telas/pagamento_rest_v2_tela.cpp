@@ -278,12 +278,12 @@ public:
     }
     void Adicionar(QWidget* c) {
         c->setParent(this);
-        FChips << c;
+        FItens << c;
         updateGeometry();
     }
     QSize sizeHint() const override {
         int w = 0, h = 0;
-        for (auto* c : FChips) {
+        for (auto* c : FItens) {
             w += c->sizeHint().width() + (w > 0 ? kVao : 0);
             h = std::max(h, c->sizeHint().height());
         }
@@ -291,7 +291,7 @@ public:
     }
     QSize minimumSizeHint() const override {
         int w = 0, h = 0;
-        for (auto* c : FChips) {
+        for (auto* c : FItens) {
             w = std::max(w, c->sizeHint().width());
             h = std::max(h, c->sizeHint().height());
         }
@@ -308,11 +308,11 @@ protected:
 
 private:
     static constexpr int kVao = 4;
-    QList<QWidget*> FChips;
+    QList<QWidget*> FItens;
     // The height the chips take at `largura`, placing them when asked.
     int Dispor(int largura, bool colocar) const {
         int x = 0, y = 0, linha = 0;
-        for (auto* c : FChips) {
+        for (auto* c : FItens) {
             const QSize s = c->sizeHint();
             if (x > 0 && x + s.width() > largura) {
                 x = 0;
