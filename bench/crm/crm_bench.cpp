@@ -27,6 +27,7 @@ struct Ambiente {
 
     Ambiente() {
         bd::Conexao& c = banco.conexao();
+        bd::LimiteDeComando longo(c); // a seed is long work: the long limit, as the upgrade has
         RegistrarRestaurante();
         LigarHospedeiro(&c, SistemaRestaurante, nullptr, nullptr);
         c.executar("insert into emitente (nomefantasia, telefone) values ('CANTINA', '(11) 3333-4444')");

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <optional>
 
 using namespace mesalto;
 using namespace mesalto::crm_telas;
@@ -43,6 +44,7 @@ struct Ambiente {
 
     Ambiente() {
         bd::Conexao& c = banco.conexao();
+        std::optional<bd::LimiteDeComando> longo(std::in_place, c); // a seed is long work
         crm::RegistrarRestaurante();
         crm::LigarHospedeiro(&c, crm::SistemaRestaurante, nullptr, nullptr);
         DefinirDialogosCrm(&dialogos);
@@ -63,6 +65,7 @@ struct Ambiente {
                    {{"n", NaFila}});
         for (const char* t : {"cliente", "entrega", "crm_envio"})
             c.executar(QStringLiteral("analyze ") + QString::fromLatin1(t));
+        longo.reset(); // the panel under the operator's limit
         painel = std::make_unique<TFCrmPainel>();
         painel->resize(1024, 700);
         painel->Atualizar(); // the day's first build

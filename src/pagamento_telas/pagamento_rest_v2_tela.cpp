@@ -154,6 +154,180 @@ public:
     }
 };
 
+// The four value cards: side by side while their figures fit there at
+// their smallest fonts, else two rows of two (the row grows rather than the
+// screen). In a row each card keeps its design width while the room allows
+// and gives way down to its least, all in proportion.
+class TFileiraCartoes : public QWidget {
+public:
+    explicit TFileiraCartoes(QWidget* pai) : QWidget(pai) {
+        QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        p.setHeightForWidth(true);
+        setSizePolicy(p);
+    }
+    void Adicionar(QWidget* c) {
+        c->setParent(this);
+        FCartoes << c;
+        updateGeometry();
+    }
+    QSize sizeHint() const override {
+        int w = kVao * (int(FCartoes.size()) - 1), h = 0;
+        for (auto* c : FCartoes) {
+            w += c->sizeHint().width();
+            h = std::max(h, c->sizeHint().height());
+        }
+        return {w, h};
+    }
+    // The least is two rows' (their height comes from heightForWidth).
+    QSize minimumSizeHint() const override {
+        int w = 0, h = 0;
+        for (const auto& f : fileiras(0)) {
+            w = std::max(w, minimo(f));
+            h = std::max(h, altura(f));
+        }
+        return {w, h};
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int largura) const override {
+        int h = 0;
+        for (const auto& f : fileiras(largura))
+            h += altura(f) + kVao;
+        return std::max(0, h - kVao);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        Dispor();
+    }
+    bool event(QEvent* e) override {
+        // a card's figure changed: its least width may have too
+        if (e->type() == QEvent::LayoutRequest) {
+            Dispor();
+            updateGeometry();
+        }
+        return QWidget::event(e);
+    }
+
+private:
+    static constexpr int kVao = 6;
+    QList<QWidget*> FCartoes;
+
+    int minimo(const QList<QWidget*>& f) const {
+        int w = kVao * (int(f.size()) - 1);
+        for (auto* c : f)
+            w += std::max(c->minimumSizeHint().width(), c->minimumWidth());
+        return w;
+    }
+    static int altura(const QList<QWidget*>& f) {
+        int h = 0;
+        for (auto* c : f)
+            h = std::max(h, c->sizeHint().height());
+        return h;
+    }
+    // One row when all fit at `largura` (0: the two rows' split).
+    QList<QList<QWidget*>> fileiras(int largura) const {
+        if (largura > 0 && minimo(FCartoes) <= largura)
+            return {FCartoes};
+        const auto meio = (FCartoes.size() + 1) / 2;
+        return {FCartoes.mid(0, meio), FCartoes.mid(meio)};
+    }
+    void Dispor() {
+        int y = 0;
+        for (const auto& f : fileiras(width())) {
+            const int h = altura(f);
+            int dica = 0, menor = 0;
+            for (auto* c : f) {
+                dica += c->sizeHint().width();
+                menor += std::max(c->minimumSizeHint().width(), c->minimumWidth());
+            }
+            const int livre = width() - kVao * (int(f.size()) - 1);
+            int x = 0, resto = livre;
+            for (int i = 0; i < f.size(); ++i) {
+                auto* c = f[i];
+                const int m = std::max(c->minimumSizeHint().width(), c->minimumWidth());
+                const int d = std::max(m, c->sizeHint().width());
+                int w;
+                if (i == f.size() - 1)
+                    w = std::max(m, resto);  // the last takes what is left
+                else if (livre >= dica)
+                    w = d + (livre - dica) / int(f.size());
+                else if (dica > menor)
+                    w = m + int(qint64(d - m) * std::max(0, livre - menor) / (dica - menor));
+                else
+                    w = m;
+                c->setGeometry(x, y, w, h);
+                x += w + kVao;
+                resto -= w;
+            }
+            y += h + kVao;
+        }
+    }
+};
+
+// A payment's chips (and its badge and payer), left to right, going on to
+// the next line where the row ends: a card's trace (brand, NSU,
+// authorisation, IMEI...) or a long payer's name beside its amount would
+// push the row past the list's edge.
+class TFluxo : public QWidget {
+public:
+    explicit TFluxo(QWidget* pai) : QWidget(pai) {
+        QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        p.setHeightForWidth(true);
+        setSizePolicy(p);
+    }
+    void Adicionar(QWidget* c) {
+        c->setParent(this);
+        FItens << c;
+        updateGeometry();
+    }
+    QSize sizeHint() const override {
+        int w = 0, h = 0;
+        for (auto* c : FItens) {
+            w += c->sizeHint().width() + (w > 0 ? kVao : 0);
+            h = std::max(h, c->sizeHint().height());
+        }
+        return {w, h};
+    }
+    QSize minimumSizeHint() const override {
+        int w = 0, h = 0;
+        for (auto* c : FItens) {
+            w = std::max(w, c->sizeHint().width());
+            h = std::max(h, c->sizeHint().height());
+        }
+        return {w, h};
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int largura) const override { return Dispor(largura, false); }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        Dispor(width(), true);
+    }
+
+private:
+    static constexpr int kVao = 4;
+    QList<QWidget*> FItens;
+    // The height the chips take at `largura`, placing them when asked.
+    int Dispor(int largura, bool colocar) const {
+        int x = 0, y = 0, linha = 0;
+        for (auto* c : FItens) {
+            const QSize s = c->sizeHint();
+            if (x > 0 && x + s.width() > largura) {
+                x = 0;
+                y += linha + kVao;
+                linha = 0;
+            }
+            if (colocar)
+                c->setGeometry(x, y, std::min(s.width(), std::max(largura, 1)), s.height());
+            x += s.width() + kVao;
+            linha = std::max(linha, s.height());
+        }
+        return y + linha;
+    }
+};
+
 void corDe(QLabel* l, const QColor& cor) {
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cor.name()));
 }
@@ -441,7 +615,7 @@ void TFPagamentoRestV2::Montar() {
     le->addWidget(FTextoRecebido);
     lc->addWidget(estado);
 
-    auto* valores = new QHBoxLayout;
+    auto* valores = new TFileiraCartoes(conta);
     const QString nomes[4] = {QString::fromUtf8("Taxa serviço"), QString::fromUtf8("Acréscimo"),
                               QStringLiteral("Desconto"), QStringLiteral("Total")};
     for (int i = 0; i < 4; ++i) {
@@ -463,9 +637,9 @@ void TFPagamentoRestV2::Montar() {
             FSeloTaxa = selo({}, corMuted(), c);
             l->addWidget(FSeloTaxa, 0, Qt::AlignLeft);
         }
-        valores->addWidget(c);
+        valores->Adicionar(c);
     }
-    lc->addLayout(valores);
+    lc->addWidget(valores);
 
     auto* pagamentos = cartao(conta);
     auto* lpg = new QVBoxLayout(pagamentos);
@@ -485,7 +659,6 @@ void TFPagamentoRestV2::Montar() {
     FLayoutPagamentos = new QVBoxLayout(FListaPagamentos);
     FLayoutPagamentos->setContentsMargins(0, 0, 0, 0);
     FLayoutPagamentos->setSpacing(6);
-    FLayoutPagamentos->setAlignment(Qt::AlignTop);
     rolagemPagamentos->setWidget(FListaPagamentos);
     lpg->addWidget(rolagemPagamentos, 1);
     FFaltaLancar = rotulo({}, 13, corAcento(), true, pagamentos);
@@ -555,7 +728,6 @@ void TFPagamentoRestV2::Montar() {
     FLayoutConsumo = new QVBoxLayout(FListaConsumo);
     FLayoutConsumo->setContentsMargins(0, 0, 0, 0);
     FLayoutConsumo->setSpacing(2);
-    FLayoutConsumo->setAlignment(Qt::AlignTop);
     rolagemConsumo->setWidget(FListaConsumo);
     lco->addWidget(rolagemConsumo, 1);
     lm->addWidget(consumo, 1);
@@ -772,8 +944,9 @@ void TFPagamentoRestV2::Pintar() {
     FFaltaLancar->setVisible(q.FaltaLancarVisivel && !q.Quitada);
     FFaltaLancar->setText(QString::fromUtf8("FALTA LANÇAR  ") + Moeda(q.Restante));
     FSugestao->setVisible(q.SugestaoVisivel);
-    FSugestao->setText(q.SugestaoForma + QStringLiteral("  ") + Moeda(q.Restante) +
-                       QStringLiteral("  · paga o exato com Enter"));
+    // It may break between words, never inside the figure.
+    FSugestao->setText(controles::ValoresSemQuebra(q.SugestaoForma + QStringLiteral("  ") + Moeda(q.Restante) +
+                                                   QStringLiteral("  · paga o exato com Enter")));
     PintarPagamentos();
 
     FConsumidorNome->setText(q.ConsumidorNome);
@@ -862,28 +1035,34 @@ void TFPagamentoRestV2::PintarPagamentos() {
         l->setContentsMargins(10, 6, 10, 6);
         l->addWidget(rotulo(glifo(p.Icone), 16, corAcento(), true, c));
         auto* meio = new QVBoxLayout;
-        auto* linha = new QHBoxLayout;
-        linha->addWidget(selo(p.Forma, corAcento(), c));
+        // The payer beside the form's badge, under it when the row is short.
+        auto* linha = new TFluxo(c);
+        linha->Adicionar(selo(p.Forma, corAcento(), linha));
         if (!p.Pagador.isEmpty())
-            linha->addWidget(rotulo(p.Pagador, 12, corTexto(), false, c));
-        linha->addStretch();
-        meio->addLayout(linha);
-        auto* chips = new QHBoxLayout;
+            linha->Adicionar(rotulo(p.Pagador, 12, corTexto(), false, linha));
+        meio->addWidget(linha);
+        auto* chips = new TFluxo(c);
         for (const auto& chip : p.Chips) {
-            auto* ch = rotulo(chip, 10, corMuted(), false, c);
+            auto* ch = rotulo(chip, 10, corMuted(), false, chips);
             ch->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 6px; padding: 0 5px;")
                                   .arg(corMuted().name(), controles::ParaQColor(Paleta.SuperficieAlt).name()));
-            chips->addWidget(ch);
+            chips->Adicionar(ch);
         }
-        chips->addStretch();
-        meio->addLayout(chips);
+        meio->addWidget(chips);
         l->addLayout(meio, 1);
-        if (!p.SeloTroco.isEmpty())
-            l->addWidget(selo(p.SeloTroco, corSucesso(), c));
-        // The list does not scroll sideways: a large amount shrinks instead.
+        // The amount on top and its change under it: side by side, a change
+        // of thousands beside an amount of thousands pushed the row past the
+        // list's edge. The list does not scroll sideways: a large amount
+        // shrinks instead.
+        auto* direita = new QVBoxLayout;
+        direita->setSpacing(2);
         auto* valor = figura(15, 11, corTexto(), true, c);
+        valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         valor->setTexto(Moeda(p.Valor));
-        l->addWidget(valor);
+        direita->addWidget(valor);
+        if (!p.SeloTroco.isEmpty())
+            direita->addWidget(selo(p.SeloTroco, corSucesso(), c), 0, Qt::AlignRight);
+        l->addLayout(direita);
         auto* x = new controles::TBotaoFocoC(c);
         x->setTexto(QStringLiteral("✕"));
         x->setFixedSize(32, 32);
@@ -893,6 +1072,10 @@ void TFPagamentoRestV2::PintarPagamentos() {
         l->addWidget(x);
         FLayoutPagamentos->addWidget(c);
     }
+    // The rows at the top, each at the height its width asks (a row whose
+    // chips go on to a second line grows; a top alignment would hold every
+    // row to its one-line height).
+    FLayoutPagamentos->addStretch(1);
 }
 
 void TFPagamentoRestV2::PintarConsumo() {
@@ -983,6 +1166,9 @@ void TFPagamentoRestV2::PintarConsumo() {
         l->addLayout(direita);
         FLayoutConsumo->addWidget(linha);
     }
+    // A short order keeps its lines together at the top, each at the
+    // height its width asks.
+    FLayoutConsumo->addStretch(1);
     if (linhaAtual > 0)
         q.SetRecNo(linhaAtual);
 }

@@ -139,20 +139,28 @@ protected:
         return valor("select coalesce(codfuncionarioentrega, 0) from entrega where codentrega = :e", {{"e", e}}).toInt();
     }
     // The courier picker, when it opens, answered by keys: the name, and
-    // Enter picks the only courier of that name.
-    // The courier picker is answered once it shows, however long the drop
-    // takes to open it on a busy machine (up to 20 s).
+    // Enter picks the only courier of that name; no name, Esc closes it.
+    // The courier picker is answered once it shows and has the focus,
+    // however long the drop or the button takes to open it on a busy
+    // machine (up to 20 s).
     void responderEntregador(const QString& nome, int tentativas = 400) {
         perguntasEntregador = 0;
         QTimer::singleShot(50, &m_vivo, [this, nome, tentativas] {
             auto* d = qobject_cast<entrega_classica_telas::TFEntregadorRestV2*>(QApplication::activeModalWidget());
-            if (!d) {
+            if (!d || !d->isVisible()) {
                 if (tentativas > 1)
                     responderEntregador(nome, tentativas - 1);
                 return;
             }
             ++perguntasEntregador;
-            QWidget* busca = QApplication::focusWidget();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(d, 10000)) << "the picker never got the focus";
+            QWidget* busca = QApplication::focusWidget() && d->isAncestorOf(QApplication::focusWidget())
+                                 ? QApplication::focusWidget()
+                                 : d;
+            if (nome.isEmpty()) {
+                QTest::keyClick(busca, Qt::Key_Escape);
+                return;
+            }
             QTest::keyClicks(busca, nome);
             QTest::keyClick(busca, Qt::Key_Return);
         });
@@ -368,12 +376,10 @@ TEST_F(QuadroDeliveryTela, PainelDoPedidoEntregaBalcaoEAceite) {
     clicar(*q, cqProntos, E(pronta));
     // "Despachar" on the panel asks the courier, then moves it on; Esc on
     // the picker leaves it where it was.
-    QTimer::singleShot(50, [] {
-        if (QWidget* d = QApplication::activeModalWidget())
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Escape);
-    });
+    responderEntregador({});
     q->Botao("btPedAvancar")->Click();
     QApplication::processEvents();
+    EXPECT_EQ(perguntasEntregador, 1);
     EXPECT_EQ(etapa(pronta), "PRONTO");
     responderEntregador(QStringLiteral("Carlos"));
     q->Botao("btPedAvancar")->Click();

@@ -61,10 +61,20 @@ protected:
 };
 
 // The touch keyboard that opens on a tap: its keys type `texto`, its Enter confirms.
+// Its keys type into the focused field: they are tapped once the keyboard's
+// window is active with the focus in it, as a finger finds it (on a busy
+// machine the activation comes after the dialog shows).
 void digitarNoToque(const QString& texto, QString* rotulo) {
     teste::quandoModal([texto, rotulo](QWidget* w) {
         auto* d = qobject_cast<controles::TFDigitarTextoTouch*>(w);
         ASSERT_NE(d, nullptr) << w->metaObject()->className();
+        const bool ativo = QTest::qWaitFor(
+            [d] { return d->isActiveWindow() && d->isAncestorOf(QApplication::focusWidget()); }, 20000);
+        EXPECT_TRUE(ativo) << "the keyboard's window never got the focus";
+        if (!ativo) {
+            d->reject(); // the test goes on instead of waiting on it
+            return;
+        }
         EXPECT_TRUE(d->pnTeclado->isVisible());
         *rotulo = d->lbTexto->text();
         teste_toque::DigitarNoTecladoAlfa(d->tecAlfa, texto);
@@ -168,6 +178,8 @@ TEST_F(TecladoNaTela, CadaCampoDigitadoAbreOTecladoEConfirma) {
         SCOPED_TRACE(c.campo);
         std::unique_ptr<QDialog> d(c.abrir());
         d->show();
+        // The keypad's keys go to the focused field: the dialog's window active first.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d.get(), 20000));
         QApplication::processEvents();
         auto* teclado = c.teclado(d.get());
         ASSERT_NE(teclado, nullptr);

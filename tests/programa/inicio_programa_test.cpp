@@ -53,6 +53,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QDir>
 #include <QTest>
@@ -207,13 +208,17 @@ protected:
     }
     // Runs `acao`; the class of every modal window it opens is returned, and
     // the window closed (the screen lock is opened with the password).
+    // A wait sign ("Aguarde") over work still running: no question to
+    // answer. On a busy machine the work outlasts it long enough to be seen,
+    // and closing it cancels the work.
+    static bool esperaNaTela(const QWidget* w) { return qobject_cast<const QProgressDialog*>(w) != nullptr; }
     static QStringList janelas(const std::function<void()>& acao) {
         QStringList vistas;
         QTimer t;
         t.setInterval(40);
         QObject::connect(&t, &QTimer::timeout, [&] {
             QWidget* w = QApplication::activeModalWidget();
-            if (!w || !w->isVisible())
+            if (!w || !w->isVisible() || esperaNaTela(w))
                 return;
             vistas << QString::fromLatin1(w->metaObject()->className());
             if (auto* b = qobject_cast<shell::TFBloqueio*>(w)) {
@@ -630,7 +635,7 @@ TEST_F(ProgramaMontado, ConfiguracaoDoQuadroPedeOAdministradorUmaVez) {
     t.setInterval(40);
     QObject::connect(&t, &QTimer::timeout, [&] {
         QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible())
+        if (!w || !w->isVisible() || esperaNaTela(w))
             return;
         vistas << QString::fromLatin1(w->metaObject()->className());
         if (auto* a = qobject_cast<mesa_telas::TFSenhaAdmRestV2*>(w)) {
@@ -763,7 +768,8 @@ TEST_F(ProgramaMontado, RelatorioComSenhaAdmValeQuandoPedidoEAGarconeteSabePorQu
         t.setInterval(40);
         QObject::connect(&t, &QTimer::timeout, [&] {
             QWidget* w = QApplication::activeModalWidget();
-            if (!w || !w->isVisible() || (!v.janelas.isEmpty() && v.janelas.last() == w->metaObject()->className()))
+            if (!w || !w->isVisible() || esperaNaTela(w) ||
+                (!v.janelas.isEmpty() && v.janelas.last() == w->metaObject()->className()))
                 return;
             v.janelas << QString::fromLatin1(w->metaObject()->className());
             if (auto* a = qobject_cast<mesa_telas::TFSenhaADMRest*>(w)) {

@@ -55,7 +55,10 @@ cores() { convert "$tmp/$1.png" -format %k info:; }
 
 # cenario MODE BLOCK_MS: one run of the program ("" blocks once the window has painted,
 # "imediato" right after showing it, "destruir" destroys the spinner halfway).
+# The output of the run before is emptied here, not by the background start:
+# read before that start has opened the file, it would say "bloqueado" already.
 cenario() {
+  : >"$tmp/saida"
   "$JANELA" "$2" "$1" >"$tmp/saida" 2>"$tmp/erros" &
   prog=$!
   esperar bloqueado 30
@@ -116,6 +119,7 @@ cenario destruir 4000
 # the GUI thread under the sign, with the pointer right where the sign
 # appears (the keyboard follows the pointer without a window manager), the
 # rest are typed during the wait, and all of them are in the field after it.
+: >"$tmp/saida"
 "$JANELA" 3000 teclas >"$tmp/saida" 2>"$tmp/erros" &
 prog=$!
 esperar pronto 30
