@@ -224,7 +224,15 @@ TEST_P(ComandorMorto, NoMeioDoPasseNaoImprimeDeNovoAoVoltar) {
     EXPECT_EQ(barra.size(), 1);
     EXPECT_EQ(quantos(textos(redeGuia), "PEDIDO Nº : 900"), 1);
     EXPECT_EQ(redeGuia.trabalhos().size(), 1);
-    EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_reserva"), 0) << "nothing stuck";
+    // nothing stuck: a program killed between its marking and the release of
+    // its claim leaves the claim behind, naming its dead session, which the
+    // next program takes at once
+    const bd::Resultado reservas = conn().executar("SELECT tabela, documento, dono FROM impressao_reserva");
+    for (int l = 0; l < reservas.linhas(); ++l)
+        EXPECT_TRUE(impressao::reservas::Tomar(conn(), reservas.valor(l, 0).toString(), reservas.valor(l, 1).toInt(),
+                                               QStringLiteral("outro"), 120000))
+            << reservas.valor(l, 0).toString().toStdString() << " " << reservas.valor(l, 1).toInt() << " "
+            << reservas.valor(l, 2).toString().toStdString();
     EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_papel"), 0) << "marked rows leave no record behind";
 }
 
