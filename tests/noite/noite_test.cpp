@@ -463,6 +463,10 @@ public:
         QFile a(m_pasta + QStringLiteral("/Comandor.log"));
         return a.open(QIODevice::ReadOnly) ? int(QString::fromUtf8(a.readAll()).count(trecho)) : 0;
     }
+    QString logInteiro() const {
+        QFile a(m_pasta + QStringLiteral("/Comandor.log"));
+        return a.open(QIODevice::ReadOnly) ? QString::fromUtf8(a.readAll()) : QString();
+    }
     QString log() const {
         QString t;
         for (const char* f : {"/Comandor.log", "/saida.txt"}) {
@@ -666,6 +670,20 @@ TEST(Noite, TodoPapelUmaVezSejaOQueForQueANoiteFaca) {
             abortados += int(QString::fromUtf8(a.readAll()).count(QStringLiteral("terminou abortado na CUPS")));
     }
     EXPECT_GT(abortados, 0) << "the bar was off long enough for CUPS to give its jobs up";
+    // Orders whose table ticket CUPS gave up: a dish of one cancelled while
+    // that ticket was at CUPS was judged maybe out, so it gets its CANCELAR
+    // although CUPS later aborted the ticket.
+    std::set<int> ticketAbortado;
+    {
+        QString logs = comandor.logInteiro();
+        QFile a(shell::caminhoLogErro());
+        if (a.open(QIODevice::ReadOnly))
+            logs += QString::fromUtf8(a.readAll());
+        static const QRegularExpression abortado(
+            QStringLiteral("ProducaoMesa\\.Pedido(\\d+)\\s*\\n[^\\n]*terminou abortado na CUPS"));
+        for (auto it = abortado.globalMatch(logs); it.hasNext();)
+            ticketAbortado.insert(it.next().captured(1).toInt());
+    }
     balcoes.clear();
     mesas.clear();
 
@@ -697,12 +715,13 @@ TEST(Noite, TodoPapelUmaVezSejaOQueForQueANoiteFaca) {
         bool valido;
         QString estado;
         bool pedidoCancelado, absorvido;
+        int pedido;
     };
     std::map<QString, std::vector<Linha>> porFicha;
     {
         const bd::Resultado r = c.executar(
             "SELECT pp.sequencia, pp.codproduto, pp.situacao = 'Válido', coalesce(pp.impressao, 'NULL'),"
-            "       coalesce(p.cancelado, false), coalesce(p.situacao, '') LIKE 'JUNTOU NA%', pp.observacoes"
+            "       coalesce(p.cancelado, false), coalesce(p.situacao, '') LIKE 'JUNTOU NA%', pp.observacoes, pp.codpedido"
             "  FROM produtopedido pp JOIN pedido p ON p.codpedido = pp.codpedido");
         static const QRegularExpression ficha(QStringLiteral("K\\d{5}"));
         for (int i = 0; i < r.linhas(); ++i) {
@@ -712,10 +731,11 @@ TEST(Noite, TodoPapelUmaVezSejaOQueForQueANoiteFaca) {
                 continue;
             const QString k = m.captured(0) + (obs.contains(QLatin1String("Transferido")) ? QStringLiteral("T") : QString());
             porFicha[k].push_back({r.valor(i, 0).toInt(), r.valor(i, 1).toInt(), r.valor(i, 2).toBool(),
-                                   r.valor(i, 3).toString(), r.valor(i, 4).toBool(), r.valor(i, 5).toBool()});
+                                   r.valor(i, 3).toString(), r.valor(i, 4).toBool(), r.valor(i, 5).toBool(),
+                                   r.valor(i, 7).toInt()});
         }
     }
-    int pratos = 0, cancelamentos = 0, semPapel = 0;
+    int pratos = 0, cancelamentos = 0, semPapel = 0, cancelarDeTicketAbortado = 0;
     for (const auto& [k, linhasK] : porFicha) {
         ++pratos;
         const bool cozinhaK = daCozinha(linhasK.front().produto);
@@ -736,7 +756,9 @@ TEST(Noite, TodoPapelUmaVezSejaOQueForQueANoiteFaca) {
                 ++cancelamentos;
                 if (cc != 1)
                     viola(QStringLiteral("%1: CANCELAR %2 vezes").arg(k).arg(cc));
-                if (t != 1)
+                if (t == 0 && ticketAbortado.count(cancelada->pedido))
+                    ++cancelarDeTicketAbortado;
+                else if (t != 1)
                     viola(QStringLiteral("%1: cancelado depois do ticket, ticket %2 vezes").arg(k).arg(t));
             } else {
                 ++semPapel;
@@ -1001,9 +1023,10 @@ TEST(Noite, TodoPapelUmaVezSejaOQueForQueANoiteFaca) {
                       .arg(papGuia.size())
                       .arg(livro.avisos.size());
         resumo += QStringLiteral("transferências de mesa: %1; trabalhos que a CUPS abortou (o Comandor os imprimiu "
-                                 "de novo): %2\n")
+                                 "de novo): %2; CANCELAR de um prato cujo ticket a CUPS abortou: %3\n")
                       .arg(transferencias)
-                      .arg(abortados);
+                      .arg(abortados)
+                      .arg(cancelarDeTicketAbortado);
         resumo += atrasos;
         resumo += QStringLiteral("violações: %1\n").arg(contaViolacoes);
     }
