@@ -366,13 +366,19 @@ TEST_F(ComandorTeste, ContaImpressaENaoMarcadaNaoSaiDeNovoComQuemAssumeAReserva)
     conn().executar("INSERT INTO solicitacaoconta (codmesa, codpedido, impressao, pagamento) VALUES (12, 500, 0, 'D')");
     {
         // the first program dies before its marking of the request lands
+        // (its passes go on until CUPS completed the bill: only then is a
+        // request marked, however long a loaded CUPS takes)
         MarcacaoFalha falha(conn(), "solicitacaoconta");
-        tick();
+        ASSERT_TRUE(tickAte([&] {
+            return inteiro("SELECT count(*) FROM impressao_papel WHERE situacao <> 'IMPRESSO'") == 0 &&
+                   inteiro("SELECT count(*) FROM impressao_papel") > 0;
+        }));
     }
     ASSERT_TRUE(redeConta.esperar(1));
     ASSERT_EQ(inteiro("SELECT impressao FROM solicitacaoconta WHERE codpedido = 500"), 0);
     conn().executar("INSERT INTO impressao_reserva (tabela, documento, dono, ate)"
                     " VALUES ('solicitacaoconta', 500, 'primeiro', localtimestamp - interval '1 second')");
+    ASSERT_TRUE(tickAte([&] { return inteiro("SELECT impressao FROM solicitacaoconta WHERE codpedido = 500") == 1; }));
     tick();
     QThread::msleep(500);
     EXPECT_EQ(redeConta.trabalhos().size(), 1);
