@@ -170,9 +170,17 @@ void TImpressoresRestV3::GuiaProducaoMesaV3(int codPedido) {
             return temPendente && lista.valor(l, cVia).toInt() == 1 && faltaAqui(l);
         };
 
+        // a dish cancelled while its ticket was still out here waits for that
+        // ticket: printed, it is cancelled; given up by CUPS, there is nothing
+        // to cancel (the settling forgets both)
+        auto ticketFora = [&](int l) {
+            const QString k = papeis::chave(lista.valor(l, cSeq).toInt(), QStringLiteral("0"), Producao, p.id);
+            return feitos.fora.contains(k) && !feitos.impressos.contains(k);
+        };
         struct Guia { QString tipo; std::function<bool(int)> filtro; };
         const Guia guias[] = {
-            {QStringLiteral("CANCELAR"), [&](int l) { return estado(l) == u"2" && daImpressora(l); }},
+            {QStringLiteral("CANCELAR"),
+             [&](int l) { return estado(l) == u"2" && daImpressora(l) && !ticketFora(l); }},
             {QStringLiteral("PRIORIDADE"),
              [&](int l) { return selecionada(l) && estado(l) == u"0" && prioridadeSim(lista.valor(l, cPrioridade).toString()); }},
             {QStringLiteral("MESA"),

@@ -73,15 +73,16 @@ const QString QPapeisDosDocumentos = QStringLiteral(
     "  FROM impressao_papel"
     " WHERE tabela = :tabela AND documento = ANY(string_to_array(CAST(:documentos AS text), ',')::int[])");
 
-// Each title's new situation ('' forgets it) and job, in one statement.
+// Each title's new situation and job, in one statement.
 const QString QSituarVarios = QStringLiteral(
-    "WITH s AS (SELECT * FROM unnest(CAST(:titulos AS text[]), CAST(:situacoes AS text[]),"
-    "                                CAST(:trabalhos AS int[])) AS s(titulo, situacao, trabalho)),"
-    " situados AS (UPDATE impressao_papel p SET situacao = s.situacao, trabalho = s.trabalho"
-    "                FROM s WHERE s.situacao <> '' AND p.titulo = s.titulo RETURNING 1)"
-    "DELETE FROM impressao_papel p USING s WHERE s.situacao = '' AND p.titulo = s.titulo");
+    "UPDATE impressao_papel p SET situacao = s.situacao, trabalho = s.trabalho"
+    "  FROM unnest(CAST(:titulos AS text[]), CAST(:situacoes AS text[]), CAST(:trabalhos AS int[]))"
+    "       AS s(titulo, situacao, trabalho)"
+    " WHERE p.titulo = s.titulo");
 
-const QString QEsquecer = QStringLiteral("DELETE FROM impressao_papel WHERE titulo = :titulo");
+// A forgotten ticket of a dish cancelled meanwhile takes its "CANCELAR" on
+// that printer with it (the function's comment says how).
+const QString QEsquecer = QStringLiteral("SELECT fn_impressao_papel_esquecer(CAST(:titulos AS text[]))");
 
 const QString QSituacao = QStringLiteral(
     "UPDATE impressao_papel SET situacao = :situacao, trabalho = :trabalho WHERE titulo = :titulo");
@@ -163,7 +164,7 @@ void situar(bd::Conexao& c, const QString& titulo, EstadoTrabalho e, int trabalh
                                         {"titulo", titulo}});
         break;
     default:
-        c.executarPreparado(QEsquecer, {{"titulo", titulo}});
+        c.executarPreparado(QEsquecer, {{"titulos", arrayTexto({titulo})}});
     }
 }
 
@@ -244,7 +245,7 @@ std::map<int, Feitos> AcertarVarios(bd::Conexao& c, const QString& tabela, const
     }
     const QString estacao = EstacaoCups();
     std::map<QString, QString> situacao; // '' forgets the paper
-    QStringList titulos, situacoes, trabalhos;
+    QStringList titulos, situacoes, trabalhos, esquecidos;
     for (auto& [titulo, f] : fora) {
         if (f.estacao.value_or(QString()) != estacao)
             continue;
@@ -262,14 +263,20 @@ std::map<int, Feitos> AcertarVarios(bd::Conexao& c, const QString& tabela, const
                 << perdido(c, tabela, f.documento, f.papel, f.impressoraId, fila, titulo, trabalho, ec);
         // as situar: a job CUPS lost, refused or never got is forgotten, so the paper prints again
         situacao[titulo] = s;
+        if (s.isEmpty()) {
+            esquecidos << titulo;
+            continue;
+        }
         titulos << titulo;
-        situacoes << situacao[titulo];
+        situacoes << s;
         trabalhos << QString::number(trabalho);
     }
     if (!titulos.isEmpty())
         c.executarPreparado(QSituarVarios, {{"titulos", arrayTexto(titulos)},
                                             {"situacoes", arrayTexto(situacoes)},
                                             {"trabalhos", QLatin1Char('{') + trabalhos.join(u',') + QLatin1Char('}')}});
+    if (!esquecidos.isEmpty())
+        c.executarPreparado(QEsquecer, {{"titulos", arrayTexto(esquecidos)}});
     for (int l = 0; l < r.linhas(); ++l) {
         QString s = r.valor(l, 5).toString();
         if (!r.ehNulo(l, 6))
@@ -308,7 +315,7 @@ bool Anotar(bd::Conexao& c, const RegistroPapel& r, int impressoraId, const QStr
 
 void Concluir(bd::Conexao& c, const QString& titulo, int trabalho, bool concluido) {
     if (trabalho <= 0)
-        c.executarPreparado(QEsquecer, {{"titulo", titulo}});
+        c.executarPreparado(QEsquecer, {{"titulos", arrayTexto({titulo})}});
     else
         situar(c, titulo, concluido ? EstadoTrabalho::Concluido : EstadoTrabalho::EmAndamento, trabalho);
 }

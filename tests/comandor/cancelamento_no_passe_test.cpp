@@ -162,3 +162,84 @@ TEST_F(ComandorTeste, CancelarNaoSaiParaItemQueNenhumPapelLevou) {
 }
 
 } // namespace
+
+namespace {
+
+// A dish cancelled while CUPS still holds its ticket for a printer that is
+// off, and CUPS then gives that ticket up (error policy abort-job): the
+// printer never showed the dish, so it gets no "CANCELAR" of it, now or when
+// it is back. With the dish on a second printer that printed it, that one
+// gets its ticket and its "CANCELAR", once each.
+struct CasoAbortado {
+    const char* nome;
+    bool duasImpressoras; // the pizza also goes to the bar, which is the one off
+};
+void PrintTo(const CasoAbortado& c, std::ostream* os) { *os << c.nome; }
+
+class TicketAbortadoCancelado : public ComandorTeste, public ::testing::WithParamInterface<CasoAbortado> {
+protected:
+    void SetUp() override {
+        ComandorTeste::SetUp();
+        if (HasFatalFailure())
+            return;
+        conn().executar("UPDATE configuracao SET imprimirguiacancelamento = true");
+        const bool duas = GetParam().duasImpressoras;
+        if (duas)
+            ligar(1, idBar);
+        auto& fila = duas ? bar : cozinha;
+        fila = std::make_unique<FilaCups>(nomeFilaUnico(duas ? "BARA" : "COZA"), desligada().porta(),
+                                          FalhaDaFila{QStringLiteral("abort-job"), 1});
+        conn().executar("UPDATE impressora SET impressora = :f WHERE id = :i",
+                        {{"f", fila->nome()}, {"i", duas ? idBar : idCozinha}});
+        itemMesa(101, 500, 1, 1, "0");
+    }
+    ImpressoraDeRede& desligada() { return GetParam().duasImpressoras ? redeBar : redeCozinha; }
+};
+
+TEST_P(TicketAbortadoCancelado, AImpressoraQueNaoMostrouOPratoNaoRecebeOCancelar) {
+    const bool duas = GetParam().duasImpressoras;
+    unidade->opcoes().esperaTrabalhoMs = 300;
+    desligada().recusar();
+    tick();
+    ASSERT_EQ(estadoMesa(101).toStdString(), "0");
+    ASSERT_GT(inteiro("SELECT count(*) FROM impressao_papel WHERE estado = '0'"), 0) << "the ticket is out at CUPS";
+
+    std::string erro;
+    try {
+        mesa::TContextoMesa ctx;
+        ctx.TipoMesa = QStringLiteral("MESA");
+        auto c = banco().novaConexao();
+        auto r = mesa::TController_Mesa(*c, ctx).CancelaItem(12, 500, 101, QStringLiteral("desistiu"));
+        if (r->Acao != QStringLiteral("Canelamento Item OK"))
+            erro = r->Mensagem.toStdString();
+    } catch (const std::exception& e) {
+        erro = e.what();
+    }
+    ASSERT_EQ(erro, "");
+    ASSERT_EQ(estadoMesa(101).toStdString(), "2") << "the ticket may yet come out";
+
+    // CUPS gives the ticket up while the printer is still off
+    const char* fim = duas ? "1" : "NULL";
+    ASSERT_TRUE(tickAte([&] { return estadoMesa(101) == fim; }, 40000)) << estadoMesa(101).toStdString();
+    desligada().aceitar();
+    for (int i = 0; i < 4; ++i)
+        tick();
+    QThread::msleep(800);
+    EXPECT_TRUE(desligada().trabalhos().isEmpty()) << textos(desligada()).join("\n---\n").toStdString();
+    if (duas) {
+        const QStringList coz = textos(redeCozinha);
+        ASSERT_EQ(coz.size(), 2) << coz.join("\n---\n").toStdString();
+        EXPECT_FALSE(coz.at(0).contains("CANCELAR"));
+        EXPECT_TRUE(coz.at(1).contains("CANCELAR"));
+    } else {
+        EXPECT_TRUE(redeBar.trabalhos().isEmpty());
+    }
+    EXPECT_EQ(estadoMesa(101).toStdString(), fim);
+    EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_papel"), 0) << "the line leaves no record behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Impressoras, TicketAbortadoCancelado,
+                         ::testing::Values(CasoAbortado{"UmaImpressora", false}, CasoAbortado{"DuasImpressoras", true}),
+                         [](const ::testing::TestParamInfo<CasoAbortado>& i) { return std::string(i.param.nome); });
+
+} // namespace

@@ -671,8 +671,8 @@ TEST(Noite, TodoPapelUmaVezSejaOQueForQueANoiteFaca) {
     }
     EXPECT_GT(abortados, 0) << "the bar was off long enough for CUPS to give its jobs up";
     // Orders whose table ticket CUPS gave up: a dish of one cancelled while
-    // that ticket was at CUPS was judged maybe out, so it gets its CANCELAR
-    // although CUPS later aborted the ticket.
+    // that ticket was at CUPS waits for it, and gets no CANCELAR once CUPS
+    // gave it up; counted to show the night made that case.
     std::set<int> ticketAbortado;
     {
         QString logs = comandor.logInteiro();
@@ -758,7 +758,7 @@ TEST(Noite, TodoPapelUmaVezSejaOQueForQueANoiteFaca) {
                     viola(QStringLiteral("%1: CANCELAR %2 vezes").arg(k).arg(cc));
                 if (t == 0 && ticketAbortado.count(cancelada->pedido))
                     ++cancelarDeTicketAbortado;
-                else if (t != 1)
+                if (t != 1)
                     viola(QStringLiteral("%1: cancelado depois do ticket, ticket %2 vezes").arg(k).arg(t));
             } else {
                 ++semPapel;
