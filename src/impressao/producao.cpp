@@ -141,6 +141,18 @@ void TImpressoresRestV3::GuiaProducaoMesaV3(int codPedido) {
 
     QSet<QString> impressos = feitos.impressos;
     auto chave = [&](int l, int impressoraId) { return chaveProducao(lista, l, cSeq, cImpressao, impressoraId); };
+    // Lines with a ticket's record: only a line cancelled straight from the
+    // queue keeps one (marking a line forgets its records), so a printer
+    // with none of such a line never got its ticket.
+    QSet<int> comTicket;
+    for (const QString& k : feitos.fora) {
+        const QStringList partes = k.split(u'|');
+        if (partes.size() == 4 && partes.at(1) == u"0" && partes.at(2) == Producao)
+            comTicket.insert(partes.at(0).toInt());
+    }
+    auto chaveTicket = [&](int l, int impressoraId) {
+        return papeis::chave(lista.valor(l, cSeq).toInt(), QStringLiteral("0"), Producao, impressoraId);
+    };
 
     int senha = 0, senhaCancelada = 0;
     bool senhaNova = false;
@@ -174,13 +186,27 @@ void TImpressoresRestV3::GuiaProducaoMesaV3(int codPedido) {
         // ticket: printed, it is cancelled; given up by CUPS, there is nothing
         // to cancel (the settling forgets both)
         auto ticketFora = [&](int l) {
-            const QString k = papeis::chave(lista.valor(l, cSeq).toInt(), QStringLiteral("0"), Producao, p.id);
+            const QString k = chaveTicket(l, p.id);
             return feitos.fora.contains(k) && !feitos.impressos.contains(k);
+        };
+        // cancelled while its ticket was out on another printer only: this
+        // one never showed the dish, and its CANCELAR counts as done
+        RegistroPapel semTicket{QStringLiteral("produtopedido"), codPedido, Producao, {}};
+        for (int l = 0; l < lista.linhas(); ++l)
+            if (estado(l) == u"2" && daImpressora(l) && comTicket.contains(lista.valor(l, cSeq).toInt()) &&
+                !feitos.fora.contains(chaveTicket(l, p.id))) {
+                semTicket.itens.push_back({lista.valor(l, cSeq).toInt(), estado(l)});
+                impressos.insert(chave(l, p.id));
+            }
+        if (!semTicket.itens.isEmpty())
+            papeis::MarcarImpresso(con, semTicket, p.id);
+        auto cancelavel = [&](int l) {
+            return estado(l) == u"2" && daImpressora(l) && !ticketFora(l) &&
+                   !(comTicket.contains(lista.valor(l, cSeq).toInt()) && !feitos.fora.contains(chaveTicket(l, p.id)));
         };
         struct Guia { QString tipo; std::function<bool(int)> filtro; };
         const Guia guias[] = {
-            {QStringLiteral("CANCELAR"),
-             [&](int l) { return estado(l) == u"2" && daImpressora(l) && !ticketFora(l); }},
+            {QStringLiteral("CANCELAR"), cancelavel},
             {QStringLiteral("PRIORIDADE"),
              [&](int l) { return selecionada(l) && estado(l) == u"0" && prioridadeSim(lista.valor(l, cPrioridade).toString()); }},
             {QStringLiteral("MESA"),

@@ -243,3 +243,39 @@ INSTANTIATE_TEST_SUITE_P(Impressoras, TicketAbortadoCancelado,
                          [](const ::testing::TestParamInfo<CasoAbortado>& i) { return std::string(i.param.nome); });
 
 } // namespace
+
+namespace {
+
+// A dish for the kitchen and the bar cancelled when only the kitchen's
+// ticket had been written down (the bar linked after that pass, as a pass
+// stopped between the two printers leaves it): the kitchen gets its ticket
+// and its "CANCELAR", the bar, which never showed the dish, nothing.
+TEST_F(ComandorTeste, CancelarSoSaiNaImpressoraQueTeveOTicket) {
+    conn().executar("UPDATE configuracao SET imprimirguiacancelamento = true");
+    itemMesa(101, 500, 1, 1, "0");
+    unidade->opcoes().esperaTrabalhoMs = 300;
+    redeCozinha.segurar(2000);
+    tick();
+    ASSERT_TRUE(redeCozinha.esperarConexao(1));
+    ligar(1, idBar);
+    mesa::TContextoMesa ctx;
+    ctx.TipoMesa = QStringLiteral("MESA");
+    auto c = banco().novaConexao();
+    auto r = mesa::TController_Mesa(*c, ctx).CancelaItem(12, 500, 101, QStringLiteral("desistiu"));
+    ASSERT_EQ(r->Acao, QStringLiteral("Canelamento Item OK")) << r->Mensagem.toStdString();
+    ASSERT_EQ(estadoMesa(101).toStdString(), "2");
+    redeCozinha.segurar(0);
+    ASSERT_TRUE(tickAte([&] { return estadoMesa(101) == "1"; }, 15000)) << estadoMesa(101).toStdString();
+    for (int i = 0; i < 3; ++i)
+        tick();
+    QThread::msleep(500);
+    const QStringList coz = textos(redeCozinha);
+    ASSERT_EQ(coz.size(), 2) << coz.join("\n---\n").toStdString();
+    EXPECT_FALSE(coz.at(0).contains("CANCELAR"));
+    EXPECT_TRUE(coz.at(1).contains("CANCELAR"));
+    EXPECT_TRUE(redeBar.trabalhos().isEmpty()) << textos(redeBar).join("\n---\n").toStdString();
+    EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_papel"), 0);
+}
+
+} // namespace
+
