@@ -56,9 +56,12 @@ BEGIN
     FOR l IN
         SELECT DISTINCT e.documento, e.sequencia, e.papel, e.impressora_id
           FROM unnest(docs, seqs, tipos, impressoras) AS e(documento, sequencia, papel, impressora_id)
-          JOIN produtopedido x ON x.sequencia = e.sequencia AND x.impressao = '2'
          ORDER BY e.sequencia
     LOOP
+        -- each line read by its key, under the lock taken above
+        IF (SELECT x.impressao FROM produtopedido x WHERE x.sequencia = l.sequencia) IS DISTINCT FROM '2' THEN
+            CONTINUE;
+        END IF;
         IF EXISTS (SELECT 1 FROM impressao_papel p
                     WHERE p.tabela = 'produtopedido' AND p.sequencia = l.sequencia
                       AND (p.estado = '0' OR p.titulo IS NOT NULL)) THEN

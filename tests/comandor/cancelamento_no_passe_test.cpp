@@ -279,3 +279,50 @@ TEST_F(ComandorTeste, CancelarSoSaiNaImpressoraQueTeveOTicket) {
 
 } // namespace
 
+namespace {
+
+// The settling forgets a ticket CUPS gave up (its transaction still open)
+// at the moment a waiter cancels the dish on another terminal: the cancel
+// waits for the line, then finds no ticket out and takes the dish off the
+// queue; nothing deadlocks and no record is left.
+TEST_F(ComandorTeste, CancelarEnquantoOAcertoEsqueceOTicketEsperaELeOQueFicou) {
+    conn().executar("UPDATE configuracao SET imprimirguiacancelamento = true");
+    itemMesa(101, 500, 1, 1, "0");
+    conn().executar("INSERT INTO impressao_papel (tabela, documento, sequencia, estado, papel, impressora_id, situacao,"
+                    " titulo, fila, trabalho, estacao)"
+                    " VALUES ('produtopedido', 500, 101, '0', 'PRODUCAO', :i, 'ENTREGUE', 'ProducaoMesa.Pedido500 x',"
+                    " 'COZ', 7, 'aqui')",
+                    {{"i", idCozinha}});
+    auto acerto = banco().novaConexao();
+    acerto->executar("begin");
+    acerto->executar("SELECT fn_impressao_papel_esquecer(ARRAY['ProducaoMesa.Pedido500 x'])");
+
+    std::atomic<bool> fim{false};
+    std::string erro = "not cancelled";
+    std::thread garcom([&] {
+        try {
+            auto c = banco().novaConexao();
+            mesa::TContextoMesa ctx;
+            ctx.TipoMesa = QStringLiteral("MESA");
+            auto r = mesa::TController_Mesa(*c, ctx).CancelaItem(12, 500, 101, QStringLiteral("desistiu"));
+            erro = r->Acao == QStringLiteral("Canelamento Item OK") ? std::string() : r->Mensagem.toStdString();
+        } catch (const std::exception& e) {
+            erro = e.what();
+        }
+        fim = true;
+    });
+    QThread::msleep(700);
+    EXPECT_FALSE(fim) << "the cancel waits for the line the settling holds";
+    acerto->executar("commit");
+    garcom.join();
+    ASSERT_EQ(erro, "");
+    EXPECT_EQ(estadoMesa(101).toStdString(), "NULL") << "no ticket was out: nothing to cancel on paper";
+    EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_papel"), 0);
+    for (int i = 0; i < 2; ++i)
+        tick();
+    QThread::msleep(300);
+    EXPECT_TRUE(redeCozinha.trabalhos().isEmpty());
+}
+
+} // namespace
+
