@@ -141,17 +141,19 @@ void TImpressoresRestV3::GuiaProducaoMesaV3(int codPedido) {
 
     QSet<QString> impressos = feitos.impressos;
     auto chave = [&](int l, int impressoraId) { return chaveProducao(lista, l, cSeq, cImpressao, impressoraId); };
-    // Lines with a ticket's record: only a line cancelled straight from the
-    // queue keeps one (marking a line forgets its records), so a printer
-    // with none of such a line never got its ticket.
-    QSet<int> comTicket;
-    for (const QString& k : feitos.fora) {
-        const QStringList partes = k.split(u'|');
-        if (partes.size() == 4 && partes.at(1) == u"0" && partes.at(2) == Producao)
-            comTicket.insert(partes.at(0).toInt());
-    }
     auto chaveTicket = [&](int l, int impressoraId) {
         return papeis::chave(lista.valor(l, cSeq).toInt(), QStringLiteral("0"), Producao, impressoraId);
+    };
+    // Only a line cancelled straight from the queue keeps its ticket's
+    // records (marking a line forgets them): a printer of the run without
+    // one for such a line never got its ticket.
+    auto nuncaTeveOTicket = [&](int l, int impressoraId) {
+        if (feitos.fora.contains(chaveTicket(l, impressoraId)))
+            return false;
+        for (const auto& [id, i] : porId)
+            if (feitos.fora.contains(chaveTicket(l, id)))
+                return true;
+        return false;
     };
 
     int senha = 0, senhaCancelada = 0;
@@ -193,16 +195,14 @@ void TImpressoresRestV3::GuiaProducaoMesaV3(int codPedido) {
         // one never showed the dish, and its CANCELAR counts as done
         RegistroPapel semTicket{QStringLiteral("produtopedido"), codPedido, Producao, {}};
         for (int l = 0; l < lista.linhas(); ++l)
-            if (estado(l) == u"2" && daImpressora(l) && comTicket.contains(lista.valor(l, cSeq).toInt()) &&
-                !feitos.fora.contains(chaveTicket(l, p.id))) {
+            if (estado(l) == u"2" && daImpressora(l) && nuncaTeveOTicket(l, p.id)) {
                 semTicket.itens.push_back({lista.valor(l, cSeq).toInt(), estado(l)});
                 impressos.insert(chave(l, p.id));
             }
         if (!semTicket.itens.isEmpty())
             papeis::MarcarImpresso(con, semTicket, p.id);
         auto cancelavel = [&](int l) {
-            return estado(l) == u"2" && daImpressora(l) && !ticketFora(l) &&
-                   !(comTicket.contains(lista.valor(l, cSeq).toInt()) && !feitos.fora.contains(chaveTicket(l, p.id)));
+            return estado(l) == u"2" && daImpressora(l) && !ticketFora(l) && !nuncaTeveOTicket(l, p.id);
         };
         struct Guia { QString tipo; std::function<bool(int)> filtro; };
         const Guia guias[] = {
