@@ -7,15 +7,16 @@
 // whole restaurant and each launch's wall time (p50, p90, max, in ms), and
 // checks every launch lowered the stock once.
 #include "../suporte/atraso_rede.h"
+#include "../suporte/terminais.h"
 #include "../../tests/mesa/fixture.h"
 
 #include <QtGlobal>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
+#include <memory>
 #include <chrono>
-#include <thread>
+#include <optional>
 #include <vector>
 
 using namespace mesalto;
@@ -35,12 +36,7 @@ void BM_LancamentoConcorrente(benchmark::State& state) {
     teste::BancoTeste banco;
     bd::Conexao& c = banco.conexao();
     teste_mesa::semear(c);
-    c.executar(QStringLiteral("insert into mesa (codmesa, nome, status) select m, m::text, 'LIVRE' "
-                              "from generate_series(6, 100) m"));
-    c.executar(QStringLiteral("insert into produto (codproduto, descricao, preco, codgrupo, quantidade, tipo, "
-                              "naocobrartaxa, indicadorrodizio) select p, 'Prato ' || p, 10, 1, 0, '', false, false "
-                              "from generate_series(100, 499) p"));
-    c.executar(QStringLiteral("update produto set quantidade = 1000000"));
+    bench::semearSalao(c);
     teste::ProxyBanco proxy(banco.parametros(), true, std::chrono::milliseconds(atraso));
     std::vector<std::unique_ptr<bd::Conexao>> conexoes;
     for (int i = 0; i < terminais; ++i)
@@ -61,45 +57,21 @@ void BM_LancamentoConcorrente(benchmark::State& state) {
     std::vector<double> tempos;
     QString erro;
     for (auto _ : state) {
-        std::atomic<int> prontos{0};
-        std::atomic<bool> parar{false};
-        std::vector<std::vector<double>> porTerminal(terminais);
-        std::vector<QString> erros(terminais);
-        std::vector<std::thread> threads;
-        for (int i = 0; i < terminais; ++i)
-            threads.emplace_back([&, i] {
-                try {
-                    TController_Mesa ctrl(*conexoes[i]);
-                    ++prontos;
-                    while (prontos.load() < terminais)
-                        std::this_thread::yield();
-                    while (!parar.load()) {
-                        ListaItens l;
-                        for (int p : produtos(i))
-                            l.push_back(teste_mesa::item(p, 1, 10));
-                        const auto t0 = std::chrono::steady_clock::now();
-                        ctrl.LancarItensMesa(6 + i, pedidos[i], l, true, false, 0, {}, false);
-                        porTerminal[i].push_back(
-                            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-                    }
-                } catch (const std::exception& e) {
-                    erros[i] = QString::fromUtf8(e.what());
-                }
-            });
-        while (prontos.load() < terminais)
-            std::this_thread::yield();
-        const auto inicio = std::chrono::steady_clock::now();
-        std::this_thread::sleep_for(Duracao);
-        parar = true;
-        for (auto& t : threads)
-            t.join();
-        segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-        for (int i = 0; i < terminais; ++i) {
-            lancamentos += double(porTerminal[i].size());
-            tempos.insert(tempos.end(), porTerminal[i].begin(), porTerminal[i].end());
-            if (!erros[i].isEmpty())
-                erro = erros[i];
-        }
+        const bench::Rodada r = bench::rodarTerminais(terminais, Duracao, [&](int i) {
+            return [ctrl = std::make_shared<TController_Mesa>(*conexoes[size_t(i)]), i, &produtos,
+                    &pedidos]() -> std::optional<double> {
+                ListaItens l;
+                for (int p : produtos(i))
+                    l.push_back(teste_mesa::item(p, 1, 10));
+                return bench::medirMs(
+                    [&] { ctrl->LancarItensMesa(6 + i, pedidos[size_t(i)], l, true, false, 0, {}, false); });
+            };
+        });
+        segundos += r.segundos;
+        lancamentos += double(r.tempos.size());
+        tempos.insert(tempos.end(), r.tempos.begin(), r.tempos.end());
+        if (!r.erro.isEmpty())
+            erro = r.erro;
     }
     if (!erro.isEmpty()) {
         state.SkipWithError(erro.toStdString().c_str());

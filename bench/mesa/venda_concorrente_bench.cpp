@@ -8,6 +8,7 @@
 // restaurant, each close's wall time (p50, p90, max, in ms) and the closes
 // refused, and checks every series' numbers are distinct with no gap.
 #include "../suporte/atraso_rede.h"
+#include "../suporte/terminais.h"
 #include "../../tests/mesa/fixture.h"
 #include "mesa/venda_mesa.h"
 #include "plataforma/bd/erro.h"
@@ -17,9 +18,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
+#include <memory>
 #include <chrono>
-#include <thread>
+#include <optional>
 #include <vector>
 
 using namespace mesalto;
@@ -61,14 +62,9 @@ void BM_VendaConcorrente(benchmark::State& state) {
     teste::BancoTeste banco;
     bd::Conexao& c = banco.conexao();
     teste_mesa::semear(c);
-    c.executar(QStringLiteral("insert into mesa (codmesa, nome, status) select m, m::text, 'LIVRE' "
-                              "from generate_series(6, 100) m"));
     // each terminal its own three dishes: the stock rows a sale holds are
     // not this measure (the launch benchmark has the kitchen of a Friday)
-    c.executar(QStringLiteral("insert into produto (codproduto, descricao, preco, codgrupo, quantidade, tipo, "
-                              "naocobrartaxa, indicadorrodizio) select p, 'Prato ' || p, 10, 1, 0, '', false, false "
-                              "from generate_series(100, 499) p"));
-    c.executar(QStringLiteral("update produto set quantidade = 1000000"));
+    bench::semearSalao(c);
     c.executar(QStringLiteral("insert into cfop (codigo) values (5102)"));
     // one till per terminal; its series the restaurant's only one or its own
     c.executar(QStringLiteral("insert into modeloserie (codmodeloserie, modelo, serie, numeroinicionf) "
@@ -87,70 +83,43 @@ void BM_VendaConcorrente(benchmark::State& state) {
     std::vector<double> tempos;
     QString erro;
     for (auto _ : state) {
-        std::atomic<int> prontos{0};
-        std::atomic<bool> parar{false};
-        std::vector<std::vector<double>> porTerminal(static_cast<size_t>(terminais));
-        std::vector<int> recusasPorTerminal(static_cast<size_t>(terminais), 0);
-        std::vector<QString> falhas(static_cast<size_t>(terminais));
-        std::vector<std::thread> threads;
-        for (int i = 0; i < terminais; ++i)
-            threads.emplace_back([&, i] {
-                Terminal& term = *t[size_t(i)];
-                const int mesa = 6 + i;
-                // a table of three dishes paid in cash, ready to close
-                const auto conta = [&] {
-                    const int pedido = term.ctrl->AbrirMesa(mesa, 1, 2, {}, {}, {})->Mesa->Codpedido;
-                    ListaItens l;
-                    for (int p : {100 + 3 * i, 101 + 3 * i, 102 + 3 * i})
-                        l.push_back(teste_mesa::item(p, 1, 10));
-                    term.ctrl->LancarItensMesa(mesa, pedido, l, true, false, 0, {}, false);
-                    term.c->executar(QStringLiteral("insert into pagamentoparcial (codpedido, codformapagamento, "
-                                                    "valorpago, troco, cancelado) values (:p, 1, 33, 0, false)"),
-                                     {{QStringLiteral("p"), pedido}});
-                    return pedido;
-                };
+        const bench::Rodada r = bench::rodarTerminais(terminais, Duracao, [&](int i) {
+            Terminal& term = *t[size_t(i)];
+            const int mesa = 6 + i;
+            // a table of three dishes paid in cash, ready to close
+            const auto conta = [&term, mesa, i] {
+                const int pedido = term.ctrl->AbrirMesa(mesa, 1, 2, {}, {}, {})->Mesa->Codpedido;
+                ListaItens l;
+                for (int p : {100 + 3 * i, 101 + 3 * i, 102 + 3 * i})
+                    l.push_back(teste_mesa::item(p, 1, 10));
+                term.ctrl->LancarItensMesa(mesa, pedido, l, true, false, 0, {}, false);
+                term.c->executar(QStringLiteral("insert into pagamentoparcial (codpedido, codformapagamento, "
+                                                "valorpago, troco, cancelado) values (:p, 1, 33, 0, false)"),
+                                 {{QStringLiteral("p"), pedido}});
+                return pedido;
+            };
+            return [&term, conta, i, pedido = conta()]() mutable -> std::optional<double> {
                 try {
-                    int pedido = conta();
-                    ++prontos;
-                    while (prontos.load() < terminais)
-                        std::this_thread::yield();
-                    while (!parar.load()) {
-                        const auto t0 = std::chrono::steady_clock::now();
-                        try {
-                            term.ctrl->GerarVendaMesa(1 + i, pedido, false, false, false, false, {}, {});
-                            porTerminal[size_t(i)].push_back(
-                                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                                    .count());
-                            pedido = conta();
-                        } catch (const erros::ErroOperador& e) {
-                            // refused (a lock or the statement past its limit): the bill stays, tried again
-                            const QString texto = QString::fromUtf8(e.what());
-                            if (!texto.contains(QString::fromUtf8(bd::MensagemRegistroOcupado)) &&
-                                !texto.contains(QString::fromUtf8(bd::MensagemTempoEsgotado)))
-                                throw;
-                            ++recusasPorTerminal[size_t(i)];
-                        }
-                    }
-                } catch (const std::exception& e) {
-                    falhas[size_t(i)] = QString::fromUtf8(e.what());
-                    ++prontos;
+                    const double ms = bench::medirMs(
+                        [&] { term.ctrl->GerarVendaMesa(1 + i, pedido, false, false, false, false, {}, {}); });
+                    pedido = conta();
+                    return ms;
+                } catch (const erros::ErroOperador& e) {
+                    // refused (a lock or the statement past its limit): the bill stays, tried again
+                    const QString texto = QString::fromUtf8(e.what());
+                    if (!texto.contains(QString::fromUtf8(bd::MensagemRegistroOcupado)) &&
+                        !texto.contains(QString::fromUtf8(bd::MensagemTempoEsgotado)))
+                        throw;
+                    return std::nullopt;
                 }
-            });
-        while (prontos.load() < terminais)
-            std::this_thread::yield();
-        const auto inicio = std::chrono::steady_clock::now();
-        std::this_thread::sleep_for(Duracao);
-        parar = true;
-        for (auto& th : threads)
-            th.join();
-        segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-        for (int i = 0; i < terminais; ++i) {
-            vendas += double(porTerminal[size_t(i)].size());
-            recusadas += recusasPorTerminal[size_t(i)];
-            tempos.insert(tempos.end(), porTerminal[size_t(i)].begin(), porTerminal[size_t(i)].end());
-            if (!falhas[size_t(i)].isEmpty())
-                erro = falhas[size_t(i)];
-        }
+            };
+        });
+        segundos += r.segundos;
+        vendas += double(r.tempos.size());
+        recusadas += r.recusas;
+        tempos.insert(tempos.end(), r.tempos.begin(), r.tempos.end());
+        if (!r.erro.isEmpty())
+            erro = r.erro;
     }
     if (!erro.isEmpty()) {
         state.SkipWithError(erro.toStdString().c_str());
